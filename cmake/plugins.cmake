@@ -1,0 +1,21 @@
+set(HUBLO_PLUGIN_FOLDER ${PROJECT_BINARY_DIR}/plugins)
+add_custom_target(plugins)
+
+# Sets `variable` to the sources below `folder`, so that adding a file needs no change to the build.
+function(hublo_glob variable folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A plug-in named after its folder, built from all its sources. It exports only what the version script lists, and
+# links the host library and no other plug-in.
+function(hublo_add_plugin folder version_script)
+  cmake_path(GET folder FILENAME name)
+  hublo_glob(sources ${folder})
+  add_library(${name} MODULE ${sources})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${HUBLO_PLUGIN_FOLDER} LINK_DEPENDS ${version_script})
+  target_link_libraries(${name} PRIVATE hublo)
+  target_link_options(${name} PRIVATE LINKER:--version-script=${version_script} LINKER:--no-undefined)
+  add_dependencies(plugins ${name})
+endfunction()

@@ -1,0 +1,92 @@
+#include "conversion/contract/vocabulario.h"
+
+namespace hublo {
+namespace {
+
+void Acrescentar(std::string& lista, std::string_view separador, std::string_view item) {
+  if (!lista.empty()) lista += separador;
+  lista += item;
+}
+
+}  // namespace
+
+void EmTransacao(TnDMConvBase& conv, const std::function<void()>& trabalho) {
+  conv.StartTransaction();
+  try {
+    trabalho();
+    conv.Commit();
+  } catch (...) {
+    conv.RollBack();
+    throw;
+  }
+}
+
+void ExecutarEmTransacao(TnDMConvBase& conv, std::string_view sql, TnDBErros tolerados) {
+  EmTransacao(conv, [&] { conv.ExecutarSQL(sql, tolerados); });
+}
+
+void CriarTabela(TnDMConvBase& conv, std::string_view tabela, std::span<const Campo> campos,
+                 std::string_view chavePrimaria) {
+  if (!conv.CTIniciar(tabela)) return;
+  for (const Campo& campo : campos) conv.CTCampo(campo);
+  conv.CTFinalizar(chavePrimaria);
+}
+
+void CriarTabela(TnDMConvBase& conv, std::string_view tabela, std::initializer_list<Campo> campos,
+                 std::string_view chavePrimaria) {
+  CriarTabela(conv, tabela, std::span(campos), chavePrimaria);
+}
+
+std::vector<Campo> Campos(std::initializer_list<std::span<const Campo>> trechos) {
+  std::vector<Campo> campos;
+  for (const auto trecho : trechos) campos.insert(campos.end(), trecho.begin(), trecho.end());
+  return campos;
+}
+
+std::vector<Campo> Campos(std::span<const Campo> comuns, std::initializer_list<Campo> proprios) {
+  return Campos({comuns, std::span(proprios)});
+}
+
+Variant TextoOuNulo(std::string_view texto) {
+  return texto.empty() ? Variant() : Variant(texto);
+}
+
+std::string SqlInsert(std::string_view tabela, const std::vector<Atribuicao>& valores) {
+  std::string campos;
+  std::string literais;
+  for (const auto& [campo, valor] : valores) {
+    Acrescentar(campos, ", ", campo);
+    Acrescentar(literais, ", ", ValorParaSQL(valor));
+  }
+  return Format("INSERT INTO %s (%s) VALUES (%s)", tabela, campos, literais);
+}
+
+std::string SqlUpdate(std::string_view tabela, const std::vector<Atribuicao>& valores,
+                      const std::vector<Atribuicao>& chave) {
+  std::string set;
+  for (const auto& [campo, valor] : valores) Acrescentar(set, ", ", Format("%s = %s", campo, ValorParaSQL(valor)));
+  return Format("UPDATE %s SET %s WHERE %s", tabela, set, SqlCondicao(chave));
+}
+
+std::string SqlDelete(std::string_view tabela, const std::vector<Atribuicao>& chave) {
+  return Format("DELETE FROM %s WHERE %s", tabela, SqlCondicao(chave));
+}
+
+std::string SqlCondicao(const std::vector<Atribuicao>& chave) {
+  std::string condicao;
+  for (const auto& [campo, valor] : chave) {
+    Acrescentar(condicao, " AND ",
+                valor.IsNull() ? Format("%s IS NULL", campo) : Format("%s = %s", campo, ValorParaSQL(valor)));
+  }
+  return condicao;
+}
+
+std::string SqlPreencher(std::string_view tabela, std::string_view campo, const Variant& valor) {
+  return SqlUpdate(tabela, {{campo, valor}}, {{campo, Null}});
+}
+
+void Inserir(TnDMConvBase& conv, std::string_view tabela, const std::vector<Atribuicao>& valores) {
+  conv.ExecutarSQL(SqlInsert(tabela, valores), {neKeyViolation});
+}
+
+}  // namespace hublo

@@ -1,0 +1,16 @@
+#include "host/connection/connection.h"
+
+namespace hublo::host {
+
+std::unique_ptr<Connection> Connect(const DatabaseUrl& url, IfMissing ifMissing) {
+  switch (url.server) {
+    case TTipoCon::Firebird:
+      return ConnectFirebird(url, ifMissing);
+    case TTipoCon::PostgreSQL:
+      return ConnectPostgreSql(url);
+    default:
+      return ConnectOdbc(url);
+  }
+}
+
+}  // namespace hublo::host

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/variant.h"
+#include "host/connection/url.h"
+
+namespace hublo::host {
+
+/// What a server or its client library reported. The dialect knows what the codes mean.
+class DatabaseError : public Erro {
+ public:
+  DatabaseError(const std::string& message, std::string sqlState, std::vector<std::int64_t> codes = {})
+      : Erro(message), sqlState_(std::move(sqlState)), codes_(std::move(codes)) {}
+
+  const std::string& SqlState() const { return sqlState_; }
+  bool HasCode(std::initializer_list<std::int64_t> wanted) const {
+    return std::ranges::find_first_of(codes_, wanted) != codes_.end();
+  }
+
+ private:
+  std::string sqlState_;
+  std::vector<std::int64_t> codes_;
+};
+
+struct Rows {
+  std::vector<std::string> names;
+  std::vector<std::vector<Variant>> values;
+};
+
+/// A line to a server. Texts are UTF-8 and go as they are; outside a transaction each statement commits by itself.
+/// Destroying a connection rolls its open transaction back.
+class Connection {
+ public:
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  virtual ~Connection() = default;
+
+  virtual void Execute(const std::string& sql) = 0;
+  virtual Rows Query(const std::string& sql) = 0;
+  /// A catalogue query that is asked often, and so stays prepared. Each of its parameters receives `name`.
+  virtual Rows Lookup(const std::string& sql, const std::string& name) = 0;
+
+  virtual void Begin() = 0;
+  virtual void Commit() = 0;
+  virtual void Rollback() = 0;
+
+  virtual bool IsAlive() = 0;
+  virtual void Reopen() = 0;
+};
+
+/// Only a Firebird database is created by connecting to it; the others must exist.
+enum class IfMissing { Fail, Create };
+
+std::unique_ptr<Connection> Connect(const DatabaseUrl& url, IfMissing ifMissing = IfMissing::Fail);
+
+std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing ifMissing);
+std::unique_ptr<Connection> ConnectPostgreSql(const DatabaseUrl& url);
+std::unique_ptr<Connection> ConnectOdbc(const DatabaseUrl& url);
+
+}  // namespace hublo::host

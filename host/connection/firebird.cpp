@@ -1,0 +1,341 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "host/connection/connection.h"
+#include "host/connection/firebird_api.h"
+#include "host/platform/environment.h"
+#include "host/values/parse.h"
+
+namespace hublo::host {
+namespace {
+
+using firebird::Status;
+
+constexpr std::uint32_t kPageSize = 16384;
+constexpr ISC_STATUS kEndOfRows = 100;
+
+// A statement waits ten seconds for a lock, then fails instead of hanging the upgrade.
+constexpr char kReadWrite[] = {isc_tpb_version3,
+                               isc_tpb_write,
+                               isc_tpb_read_committed,
+                               isc_tpb_rec_version,
+                               isc_tpb_wait,
+                               isc_tpb_lock_timeout,
+                               1,
+                               10};
+constexpr char kReadOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+
+/// Rolls back unless it was committed.
+class Transaction {
+ public:
+  Transaction(isc_db_handle* database, std::span<const char> options) {
+    Status status;
+    isc_start_transaction(status, &handle_, 1, database, static_cast<int>(options.size()), options.data());
+    status.Check();
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction() {
+    if (handle_ != 0) isc_rollback_transaction(Status(), &handle_);
+  }
+
+  isc_tr_handle* Handle() { return &handle_; }
+
+  void Commit() {
+    Status status;
+    isc_commit_transaction(status, &handle_);
+    status.Check();
+  }
+
+ private:
+  isc_tr_handle handle_ = 0;
+};
+
+/// The descriptions of a statement's columns or parameters.
+class Descriptor {
+ public:
+  explicit Descriptor(short capacity) : storage_(XSQLDA_LENGTH(capacity + 1)) {
+    Get()->version = SQLDA_VERSION1;
+    Get()->sqln = capacity;
+  }
+
+  XSQLDA* Get() { return reinterpret_cast<XSQLDA*>(storage_.data()); }
+  std::span<XSQLVAR> Fields() { return {Get()->sqlvar, static_cast<std::size_t>(Get()->sqld)}; }
+
+ private:
+  std::vector<char> storage_;
+};
+
+template <class T>
+T Load(const XSQLVAR& field) {
+  T value;
+  std::memcpy(&value, field.sqldata, sizeof value);
+  return value;
+}
+
+Variant ScaledNumber(std::int64_t number, int scale) {
+  if (scale == 0) return number;
+  const auto decimals = static_cast<std::size_t>(-scale);
+  const auto magnitude = number < 0 ? -static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+  std::string digits = fmt::format("{:0{}}", magnitude, decimals + 1);
+  digits.insert(digits.size() - decimals, ".");
+  return Decimal{(number < 0 ? "-" : "") + digits};
+}
+
+std::chrono::local_days Day(ISC_DATE date) {
+  return std::chrono::local_days(1858y / 11 / 17) + std::chrono::days(date);
+}
+
+Hora TimeOfDay(ISC_TIME time) {
+  return Hora(std::chrono::seconds(time)) / ISC_TIME_SECONDS_PRECISION;
+}
+
+class Select {
+ public:
+  Select(isc_db_handle* database, Transaction& transaction, const std::string& sql) : database_(database) {
+    Status status;
+    isc_dsql_allocate_statement(status, database, &statement_.handle);
+    status.Check();
+    isc_dsql_prepare(status, transaction.Handle(), &statement_.handle, 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
+    status.Check();
+    Describe(isc_dsql_describe, columns_);
+    Describe(isc_dsql_describe_bind, parameters_);
+
+    cells_.resize(columns_.Fields().size());
+    auto cell = cells_.begin();
+    for (XSQLVAR& column : columns_.Fields()) {
+      cell->bytes.resize(sizeof(short) + column.sqllen);
+      column.sqldata = cell->bytes.data();
+      column.sqlind = &cell->indicator;
+      column.sqltype |= 1;  // may be null
+      ++cell;
+    }
+  }
+
+  Rows Run(Transaction& transaction, std::string parameter) {
+    for (XSQLVAR& field : parameters_.Fields()) {
+      field.sqltype = SQL_TEXT;
+      field.sqllen = static_cast<short>(parameter.size());
+      field.sqldata = parameter.data();
+    }
+    Status status;
+    isc_dsql_execute(status, transaction.Handle(), &statement_.handle, SQLDA_VERSION1, parameters_.Get());
+    status.Check();
+
+    Rows rows;
+    for (const XSQLVAR& column : columns_.Fields()) rows.names.emplace_back(column.aliasname, column.aliasname_length);
+    while (isc_dsql_fetch(status, &statement_.handle, SQLDA_VERSION1, columns_.Get()) != kEndOfRows &&
+           !status.Failed()) {
+      auto& row = rows.values.emplace_back();
+      row.reserve(rows.names.size());
+      for (const XSQLVAR& column : columns_.Fields()) row.push_back(Read(column, transaction));
+    }
+    isc_dsql_free_statement(Status(), &statement_.handle, DSQL_close);
+    status.Check();
+    return rows;
+  }
+
+ private:
+  struct Statement {
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() {
+      if (handle != 0) isc_dsql_free_statement(Status(), &handle, DSQL_drop);
+    }
+    isc_stmt_handle handle = 0;
+  };
+
+  struct Cell {
+    std::vector<char> bytes;
+    short indicator = 0;
+  };
+
+  // The first call only learns how many fields there are.
+  void Describe(decltype(isc_dsql_describe) describe, Descriptor& descriptor) {
+    Status status;
+    describe(status, &statement_.handle, SQLDA_VERSION1, descriptor.Get());
+    status.Check();
+    descriptor = Descriptor(descriptor.Get()->sqld);
+    describe(status, &statement_.handle, SQLDA_VERSION1, descriptor.Get());
+    status.Check();
+  }
+
+  Variant Read(const XSQLVAR& column, Transaction& transaction) {
+    if (*column.sqlind != 0) return Null;
+    switch (column.sqltype & ~1) {
+      case SQL_TEXT:
+        return ParseServerText({column.sqldata, static_cast<std::size_t>(column.sqllen)}, ftFixedChar);
+      case SQL_VARYING:
+        return std::string_view(column.sqldata + sizeof(short), Load<unsigned short>(column));
+      case SQL_BOOLEAN:
+        return Load<FB_BOOLEAN>(column);
+      case SQL_SHORT:
+        return ScaledNumber(Load<std::int16_t>(column), column.sqlscale);
+      case SQL_LONG:
+        return ScaledNumber(Load<std::int32_t>(column), column.sqlscale);
+      case SQL_INT64:
+        return ScaledNumber(Load<std::int64_t>(column), column.sqlscale);
+      case SQL_FLOAT:
+        return static_cast<double>(Load<float>(column));
+      case SQL_DOUBLE:
+        return Load<double>(column);
+      case SQL_TYPE_DATE:
+        return Data(Day(Load<ISC_DATE>(column)));
+      case SQL_TYPE_TIME:
+        return TimeOfDay(Load<ISC_TIME>(column));
+      case SQL_TIMESTAMP: {
+        const auto stamp = Load<ISC_TIMESTAMP>(column);
+        return Day(stamp.timestamp_date) + TimeOfDay(stamp.timestamp_time);
+      }
+      case SQL_BLOB:
+        return ReadBlob(Load<ISC_QUAD>(column), transaction);
+      default:
+        throw Erro(fmt::format("Firebird type {} cannot be read", column.sqltype));
+    }
+  }
+
+  std::string ReadBlob(ISC_QUAD id, Transaction& transaction) {
+    Status status;
+    isc_blob_handle blob = 0;
+    isc_open_blob2(status, database_, transaction.Handle(), &blob, &id, 0, nullptr);
+    status.Check();
+    std::string contents;
+    std::array<char, 16384> segment{};
+    unsigned short size = 0;
+    ISC_STATUS result = 0;
+    while (result == 0 || result == isc_segment) {
+      contents.append(segment.data(), size);
+      result = isc_get_segment(status, &blob, &size, segment.size(), segment.data());
+    }
+    isc_close_blob(Status(), &blob);
+    if (result != isc_segstr_eof) status.Check();
+    return contents;
+  }
+
+  isc_db_handle* database_;
+  Statement statement_;
+  Descriptor columns_{0};
+  Descriptor parameters_{0};
+  std::vector<Cell> cells_;
+};
+
+class FirebirdConnection final : public Connection {
+ public:
+  FirebirdConnection(DatabaseUrl url, IfMissing ifMissing) : url_(std::move(url)) {
+    try {
+      Attach();
+    } catch (const DatabaseError& error) {
+      if (ifMissing == IfMissing::Fail || !error.HasCode({isc_io_open_err})) throw;
+      Create();
+    }
+  }
+  ~FirebirdConnection() override { Detach(); }
+
+  void Execute(const std::string& sql) override {
+    InTransaction([&](Transaction& transaction) {
+      Status status;
+      isc_dsql_execute_immediate(status, &database_, transaction.Handle(), 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
+      status.Check();
+    });
+  }
+
+  Rows Query(const std::string& sql) override {
+    Rows rows;
+    InTransaction([&](Transaction& transaction) { rows = Select(&database_, transaction, sql).Run(transaction, {}); });
+    return rows;
+  }
+
+  Rows Lookup(const std::string& sql, const std::string& name) override {
+    if (!reading_) reading_.emplace(&database_, kReadOnly);
+    Transaction& transaction = open_ ? *open_ : *reading_;
+    return prepared_.try_emplace(sql, &database_, transaction, sql).first->second.Run(transaction, name);
+  }
+
+  void Begin() override { open_.emplace(&database_, kReadWrite); }
+
+  void Commit() override {
+    if (open_) open_->Commit();
+    open_.reset();
+  }
+
+  void Rollback() override { open_.reset(); }
+
+  bool IsAlive() override { return fb_ping(Status(), &database_) == 0; }
+
+  void Reopen() override {
+    Detach();
+    Attach();
+  }
+
+ private:
+  template <class Work>
+  void InTransaction(Work work) {
+    if (open_) return work(*open_);
+    Transaction own(&database_, kReadWrite);
+    work(own);
+    own.Commit();
+  }
+
+  std::string Name() const {
+    if (url_.host.empty()) return url_.target;
+    return url_.host + (url_.port.empty() ? "" : "/" + url_.port) + ":" + url_.target;
+  }
+
+  firebird::Parameters Login() const {
+    firebird::Parameters parameters({isc_dpb_version1});
+    parameters.Add(isc_dpb_utf8_filename, "");
+    parameters.Add(isc_dpb_lc_ctype, "UTF8");
+    parameters.Add(isc_dpb_user_name, url_.user.empty() ? Setting("ISC_USER").value_or("SYSDBA") : url_.user);
+    if (!url_.password.empty()) parameters.Add(isc_dpb_password, url_.password);
+    // Otherwise a file that cannot be opened is tried again on a local server, whose error hides the real one.
+    if (url_.host.empty()) parameters.Add(isc_dpb_config, "Providers = Engine12");
+    return parameters;
+  }
+
+  void Attach() {
+    const auto parameters = Login();
+    Status status;
+    isc_attach_database(status, 0, Name().c_str(), &database_, parameters.Size(), parameters.Bytes());
+    status.Check();
+  }
+
+  void Create() {
+    auto parameters = Login();
+    parameters.Add(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    parameters.Add(isc_dpb_page_size, kPageSize);
+    parameters.Add(isc_dpb_set_db_charset, "WIN1252");
+    parameters.Add(isc_dpb_overwrite, 0U);
+    Status status;
+    isc_create_database(status, 0, Name().c_str(), &database_, parameters.Size(), parameters.Bytes(), 0);
+    status.Check();
+  }
+
+  void Detach() {
+    prepared_.clear();
+    open_.reset();
+    reading_.reset();
+    if (database_ != 0) isc_detach_database(Status(), &database_);
+    database_ = 0;
+  }
+
+  DatabaseUrl url_;
+  isc_db_handle database_ = 0;
+  std::optional<Transaction> open_;
+  // Catalogue queries share this one. Being read-only and read-committed, it holds nothing back.
+  std::optional<Transaction> reading_;
+  std::map<std::string, Select> prepared_;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing ifMissing) {
+  return std::make_unique<FirebirdConnection>(url, ifMissing);
+}
+
+}  // namespace hublo::host

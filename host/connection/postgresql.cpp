@@ -1,0 +1,127 @@
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+#include <map>
+
+#include "host/connection/connection.h"
+#include "host/values/parse.h"
+#include "host/values/text.h"
+
+namespace hublo::host {
+namespace {
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+TFieldType TypeOf(Oid type) {
+  static const std::map<Oid, TFieldType> kBuiltIn = {
+      {17, ftBlob},        {20, ftLargeint}, {21, ftSmallint}, {23, ftInteger},     {700, ftFloat},  {701, ftFloat},
+      {1042, ftFixedChar}, {1082, ftDate},   {1083, ftTime},   {1114, ftTimeStamp}, {1700, ftFMTBcd}};
+  const auto found = kBuiltIn.find(type);
+  return found != kBuiltIn.end() ? found->second : ftString;
+}
+
+Variant Read(const PGresult* result, int row, int column) {
+  if (PQgetisnull(result, row, column) != 0) return Null;
+  const char* text = PQgetvalue(result, row, column);
+  const TFieldType type = TypeOf(PQftype(result, column));
+  if (type != ftBlob) return ParseServerText(text, type);
+  std::size_t size = 0;
+  const std::unique_ptr<unsigned char, decltype(&PQfreemem)> bytes(
+      PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size), PQfreemem);
+  return std::string(bytes.get(), bytes.get() + size);
+}
+
+Rows ReadAll(const Result& result) {
+  Rows rows;
+  const int columns = PQnfields(result.get());
+  for (int column = 0; column < columns; ++column) rows.names.emplace_back(PQfname(result.get(), column));
+  for (int row = 0; row < PQntuples(result.get()); ++row) {
+    auto& values = rows.values.emplace_back();
+    values.reserve(rows.names.size());
+    for (int column = 0; column < columns; ++column) values.push_back(Read(result.get(), row, column));
+  }
+  return rows;
+}
+
+class PostgreSqlConnection final : public Connection {
+ public:
+  explicit PostgreSqlConnection(DatabaseUrl url) : url_(std::move(url)) { Open(); }
+
+  void Execute(const std::string& sql) override { Run(sql); }
+  Rows Query(const std::string& sql) override { return ReadAll(Run(sql)); }
+
+  Rows Lookup(const std::string& sql, const std::string& name) override {
+    auto statement = prepared_.find(sql);
+    if (statement == prepared_.end()) {
+      const std::string id = fmt::format("lookup{}", prepared_.size());
+      Checked(PQprepare(handle_.get(), id.c_str(), sql.c_str(), 1, nullptr));
+      statement = prepared_.emplace(sql, id).first;
+    }
+    const char* parameter = name.c_str();
+    return ReadAll(
+        Checked(PQexecPrepared(handle_.get(), statement->second.c_str(), 1, &parameter, nullptr, nullptr, 0)));
+  }
+
+  void Begin() override { Run("BEGIN"); }
+
+  void Commit() override {
+    // The server answers the COMMIT of a failed transaction by rolling back, and calls that a success.
+    if (PQcmdStatus(Run("COMMIT").get()) != std::string_view("COMMIT")) {
+      throw DatabaseError("the transaction had failed and was rolled back", "25P02");
+    }
+  }
+
+  void Rollback() override { Run("ROLLBACK"); }
+
+  bool IsAlive() override {
+    PQclear(PQexec(handle_.get(), ""));
+    return PQstatus(handle_.get()) == CONNECTION_OK;
+  }
+
+  void Reopen() override { Open(); }
+
+ private:
+  void Open() {
+    // The library's own complaint about a malformed URL quotes it, password and all.
+    PQconninfoOption* parsed = PQconninfoParse(url_.target.c_str(), nullptr);
+    if (parsed == nullptr) throw Erro("the PostgreSQL URL is malformed");
+    PQconninfoFree(parsed);
+
+    const char* const keys[] = {"dbname", "password", "client_encoding", nullptr};
+    const char* const values[] = {url_.target.c_str(), url_.password.c_str(), "UTF8", nullptr};
+    prepared_.clear();
+    handle_.reset(PQconnectdbParams(keys, values, 1));
+    if (PQstatus(handle_.get()) != CONNECTION_OK) throw DatabaseError(LibraryMessage(), "08001");
+    PQsetNoticeProcessor(
+        handle_.get(), [](void* /*unused*/, const char* /*notice*/) {}, nullptr);
+    Run("SET DateStyle = ISO; SET standard_conforming_strings = on");
+  }
+
+  std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }
+
+  Result Run(const std::string& sql) { return Checked(PQexec(handle_.get(), sql.c_str())); }
+
+  Result Checked(PGresult* answer) {
+    Result result(answer, PQclear);
+    const ExecStatusType status = PQresultStatus(answer);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
+
+    const char* sqlState = PQresultErrorField(answer, PG_DIAG_SQLSTATE);
+    if (sqlState == nullptr) throw DatabaseError(LibraryMessage(), "08006");
+    std::string message = PQresultErrorField(answer, PG_DIAG_MESSAGE_PRIMARY);
+    if (const char* detail = PQresultErrorField(answer, PG_DIAG_MESSAGE_DETAIL)) (message += "; ") += detail;
+    throw DatabaseError(message, sqlState);
+  }
+
+  DatabaseUrl url_;
+  std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
+  std::map<std::string, std::string> prepared_;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> ConnectPostgreSql(const DatabaseUrl& url) {
+  return std::make_unique<PostgreSqlConnection>(url);
+}
+
+}  // namespace hublo::host

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/conversion/session.h"
+
+// What the server says the database holds. Nothing is cached, so a step's own DDL is always seen.
+namespace hublo::host {
+
+struct Object {
+  ObjectKind kind;
+  std::string name;
+};
+
+/// A table on which a key or index of some name stands.
+struct KeyOwner {
+  std::string table;
+  KeyKind kind;
+};
+
+/// Whether `name`, as a step writes it, means the catalogue's `stored`.
+bool Means(std::string_view name, std::string_view stored);
+
+std::vector<Object> ReadObjects(Session& session);
+bool ObjectExists(Session& session, ObjectKind kind, std::string_view name);
+
+/// None when the table does not exist.
+std::vector<Column> ReadColumns(Session& session, std::string_view table);
+std::vector<Key> ReadKeys(Session& session, std::string_view table);
+std::vector<KeyOwner> ReadKeyOwners(Session& session, std::string_view name);
+
+/// The columns of a table that must exist.
+class Table {
+ public:
+  Table(Session& session, std::string_view name);
+
+  /// The column under the name given, so that it can go into a statement.
+  std::optional<Column> Find(std::string_view column) const;
+  /// Raises when it is absent.
+  Column Get(std::string_view column) const;
+  /// From 1; one past the last for a column that is absent.
+  std::size_t PositionOf(std::string_view column) const;
+  std::size_t Width() const { return columns_.size(); }
+
+ private:
+  std::string name_;
+  std::vector<Column> columns_;
+};
+
+}  // namespace hublo::host

@@ -1,0 +1,186 @@
+// TnDMConvBase: tables, keys and indexes.
+
+#include <algorithm>
+
+#include "framework/conv_base.h"
+#include "framework/util.h"
+#include "host/conversion/catalogue.h"
+#include "host/values/text.h"
+
+namespace hublo {
+namespace {
+
+using host::Key;
+using host::KeyKind;
+using host::KeyOwner;
+using host::Means;
+using host::Session;
+
+std::vector<std::string> Columns(std::string_view campos) {
+  return host::Split(campos, ',');
+}
+
+std::optional<Key> FindPrimaryKey(Session& session, std::string_view table) {
+  const auto keys = ReadKeys(session, table);
+  const auto found = std::ranges::find(keys, KeyKind::Primary, &Key::kind);
+  return found != keys.end() ? std::optional(*found) : std::nullopt;
+}
+
+bool HasColumns(const Key& key, std::string_view campos) {
+  return std::ranges::equal(Columns(campos), key.columns, Means);
+}
+
+/// The table's key or index that was requested as `name`, whichever name FreeName gave it.
+std::optional<Key> FindKey(Session& session, std::string_view table, std::string_view name) {
+  const std::string own = session.dialect.Fit(name);
+  const std::string derived = session.dialect.Derive(name, table);
+  for (Key& key : ReadKeys(session, table)) {
+    if (Means(own, key.name) || Means(derived, key.name)) return std::move(key);
+  }
+  return std::nullopt;
+}
+
+/// `name`, unless another table holds it and the server allows it only once.
+std::string FreeName(Session& session, std::string_view table, std::string_view name, KeyKind kind) {
+  std::string own = session.dialect.Fit(name);
+  const bool perTable = session.dialect.traits.foreignKeyNamesArePerTable;
+  if (perTable && kind == KeyKind::Foreign) return own;
+  const bool taken = std::ranges::any_of(
+      ReadKeyOwners(session, own), [&](const KeyOwner& owner) { return !perTable || owner.kind != KeyKind::Foreign; });
+  return taken ? session.dialect.Derive(name, table) : own;
+}
+
+std::string PrimaryKeyName(Session& session, std::string_view table) {
+  return FreeName(session, table, Format("PK%s", table), KeyKind::Primary);
+}
+
+void CreateKey(Session& session, std::string_view table, Key key) {
+  if (FindKey(session, table, key.name)) return;
+  bool nullable = false;
+  if (key.kind == KeyKind::Unique || key.kind == KeyKind::UniqueIndex) {
+    const host::Table stored(session, table);
+    nullable = std::ranges::any_of(key.columns, [&](const std::string& name) { return !stored.Get(name).notNull; });
+  }
+  key.name = FreeName(session, table, key.name, key.kind);
+  session.ChangeSchema({session.dialect.CreateKey(table, key, nullable)});
+}
+
+void DropKey(Session& session, std::string_view table, const std::optional<Key>& key) {
+  if (key) session.ChangeSchema({session.dialect.DropKey(table, *key)});
+}
+
+bool IsIndex(const KeyOwner& owner) {
+  return owner.kind == KeyKind::Index || owner.kind == KeyKind::UniqueIndex;
+}
+
+}  // namespace
+
+bool TnDMConvBase::CTIniciar(std::string_view tabela) {
+  novaTabela_ = tabela;
+  novosCampos_.clear();
+  return !TabelaCampoExiste(tabela);
+}
+
+void TnDMConvBase::CTCampo(const Campo& campo) {
+  novosCampos_.push_back(
+      {std::string(campo.nome), session_.dialect.TypeName({campo.tipo, campo.tamanho, campo.escala}), campo.nulidade});
+}
+
+void TnDMConvBase::CTFinalizar(std::string_view chavePrimaria) {
+  const auto key = Columns(chavePrimaria);
+  std::vector<std::string> elements;
+  for (const NovoCampo& campo : novosCampos_) {
+    const bool inKey = std::ranges::any_of(key, [&](const std::string& name) { return Means(name, campo.nome); });
+    elements.push_back(
+        Format("%s %s%s", campo.nome, campo.tipo, inKey || campo.nulidade == NotNull ? " NOT NULL" : ""));
+  }
+  if (!key.empty()) {
+    elements.push_back(
+        Format("CONSTRAINT %s PRIMARY KEY (%s)", PrimaryKeyName(session_, novaTabela_), host::Join(key, ", ")));
+  }
+  session_.ChangeSchema({Format("CREATE TABLE %s (%s)", novaTabela_, host::Join(elements, ", "))});
+}
+
+void TnDMConvBase::DeletarTabela(std::string_view tabela) {
+  if (TabelaCampoExiste(tabela)) session_.ChangeSchema({Format("DROP TABLE %s", tabela)});
+}
+
+bool TnDMConvBase::CONSTRAINTSExiste(std::string_view nome) {
+  return std::ranges::any_of(ReadKeyOwners(session_, session_.dialect.Fit(nome)), [&](const KeyOwner& owner) {
+    return !IsIndex(owner) || (owner.kind == KeyKind::UniqueIndex && session_.dialect.HasUniqueKeysAsIndexes());
+  });
+}
+
+bool TnDMConvBase::INDICEExiste(std::string_view nome) {
+  return std::ranges::any_of(ReadKeyOwners(session_, session_.dialect.Fit(nome)), IsIndex);
+}
+
+bool TnDMConvBase::PRIMARYKEYExiste(std::string_view tabela, std::string_view campos) {
+  const auto key = FindPrimaryKey(session_, tabela);
+  return key && HasColumns(*key, campos);
+}
+
+void TnDMConvBase::CriarPRIMARYKEY(std::string_view tabela, std::string_view campos) {
+  if (const auto key = FindPrimaryKey(session_, tabela)) {
+    if (HasColumns(*key, campos)) return;
+    throw Erro(Format("table %s already has a primary key, over %s", tabela, host::Join(key->columns, ", ")));
+  }
+  const host::Table table(session_, tabela);
+  for (const std::string& campo : Columns(campos)) {
+    if (!table.Get(campo).notNull) MudarNotNullCampo(tabela, campo, NotNull);
+  }
+  const Key key{.name = PrimaryKeyName(session_, tabela), .kind = KeyKind::Primary, .columns = Columns(campos)};
+  session_.ChangeSchema({session_.dialect.CreateKey(tabela, key, false)});
+}
+
+void TnDMConvBase::DeletarPRIMARYKEY(std::string_view tabela, std::string_view nome) {
+  DropKey(session_, tabela, nome.empty() ? FindPrimaryKey(session_, tabela) : FindKey(session_, tabela, nome));
+}
+
+void TnDMConvBase::CriarCONSTRAINTS(std::string_view tabela, std::string_view nome, std::string_view campos,
+                                    std::string_view tabelaPai, std::string_view camposPai,
+                                    TnCONSTRAINTAction aoExcluir, TnCONSTRAINTAction aoAlterar) {
+  CreateKey(session_, tabela,
+            {.name = std::string(nome),
+             .kind = KeyKind::Foreign,
+             .columns = Columns(campos),
+             .parent = std::string(tabelaPai),
+             .parentColumns = Columns(camposPai == MesmosCampos ? campos : camposPai),
+             .cascadesDelete = aoExcluir == Cascade,
+             .cascadesUpdate = aoAlterar == Cascade});
+}
+
+void TnDMConvBase::DeletarCONSTRAINTS(std::string_view tabela, std::string_view nome) {
+  DropKey(session_, tabela, FindKey(session_, tabela, nome));
+}
+
+void TnDMConvBase::CriarCONSTRAINTSUnico(std::string_view nome, std::string_view tabela, std::string_view campos) {
+  CreateKey(session_, tabela, {std::string(nome), KeyKind::Unique, Columns(campos)});
+}
+
+void TnDMConvBase::DeletarCONSTRAINTSUnico(std::string_view nome, std::string_view tabela) {
+  DeletarCONSTRAINTS(tabela, nome);
+}
+
+void TnDMConvBase::CriarIndice(std::string_view nome, std::string_view tabela, Ordem ordem, std::string_view campos) {
+  CreateKey(session_, tabela, {std::string(nome), KeyKind::Index, Columns(campos), ordem == Desc});
+}
+
+void TnDMConvBase::CriarIndiceUnico(std::string_view nome, std::string_view tabela, Ordem ordem,
+                                    std::string_view campos) {
+  CreateKey(session_, tabela, {std::string(nome), KeyKind::UniqueIndex, Columns(campos), ordem == Desc});
+}
+
+void TnDMConvBase::DeletarIndice(std::string_view nome, std::string_view tabela) {
+  std::string table(tabela);
+  if (table.empty()) {
+    const auto owners = ReadKeyOwners(session_, session_.dialect.Fit(nome));
+    const auto owner = std::ranges::find_if(owners, IsIndex);
+    if (owner == owners.end()) return;
+    table = host::Dialect::Quote(owner->table);
+  }
+  // On some servers a key shares its name with the index behind it, and that key is not what was asked for.
+  if (const auto key = FindKey(session_, table, nome); key && key->IsIndex()) DropKey(session_, table, key);
+}
+
+}  // namespace hublo

@@ -1,0 +1,165 @@
+#include "host/conversion/session.h"
+
+#include <algorithm>
+
+#include "host/dialect/escapes.h"
+#include "host/platform/clock.h"
+#include "host/values/text.h"
+
+namespace hublo::host {
+namespace {
+
+constexpr std::chrono::milliseconds kPauseBetweenTries(500);
+constexpr std::size_t kBytesPerBlock = 200'000;
+
+std::vector<Session*>& OpenSessions() {
+  static std::vector<Session*> sessions;
+  return sessions;
+}
+
+bool IsDrop(std::string_view sql) {
+  const std::string text = ToUpper(Trim(sql));
+  return text.starts_with("DROP") || (text.starts_with("ALTER") && text.find(" DROP ") != std::string::npos);
+}
+
+}  // namespace
+
+Session::Session(const DatabaseUrl& url, IfMissing ifMissing) : Session(Connect(url, ifMissing), url.server) {}
+
+Session::Session(std::unique_ptr<Connection> connection, TTipoCon server)
+    : dialect(Dialect::Of(server)), connection_(std::move(connection)) {
+  SetUp();
+  MakeCurrent();
+}
+
+Session::~Session() {
+  std::erase(OpenSessions(), this);
+}
+
+Session& Session::Current() {
+  if (OpenSessions().empty()) throw Erro("no database is open");
+  return *OpenSessions().back();
+}
+
+void Session::MakeCurrent() {
+  std::erase(OpenSessions(), this);
+  OpenSessions().push_back(this);
+}
+
+void Session::Execute(std::string_view sql, TnDBErros tolerated) {
+  // An UPDATE of a table that is missing gets the same error as its DROP, and must not pass.
+  if (tolerated.Contem(neObjectNotFound) && !IsDrop(sql)) tolerated.Remover(neObjectNotFound);
+
+  const std::string statement = Prepare(sql);
+  if (inTransaction_ && dialect.traits.errorAbortsTransaction && !tolerated.Vazio()) {
+    connection_->Execute(dialect.Block({&statement, 1}, tolerated));
+    return;
+  }
+  try {
+    connection_->Execute(statement);
+  } catch (const DatabaseError& error) {
+    const auto kind = dialect.Classify(error);
+    if (!kind || !tolerated.Contem(*kind)) throw;
+  }
+}
+
+void Session::ExecuteBlock(std::span<const std::string> statements, TnDBErros tolerated) {
+  if (statements.empty()) return;
+  tolerated.Remover(neObjectNotFound);
+  Atomically([&] {
+    if (tolerated.Contem(neLockConflict)) {
+      for (const std::string& statement : statements) Execute(statement, tolerated);
+      return;
+    }
+    while (!statements.empty()) {
+      Statements block;
+      for (std::size_t bytes = 0;
+           !statements.empty() && block.size() < dialect.traits.statementsPerBlock && bytes < kBytesPerBlock;
+           statements = statements.subspan(1)) {
+        bytes += block.emplace_back(Prepare(statements.front())).size();
+      }
+      connection_->Execute(dialect.Block(block, tolerated));
+    }
+  });
+}
+
+Rows Session::Query(std::string_view sql) {
+  return connection_->Query(Prepare(sql));
+}
+
+void Session::ChangeSchema(const Statements& statements) {
+  if (statements.empty()) return;
+  if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statements.front());
+  if (statements.size() == 1) return connection_->Execute(statements.front());
+  Atomically([&] {
+    for (const std::string& statement : statements) connection_->Execute(statement);
+  });
+}
+
+Rows Session::Lookup(const std::string& sql, std::string_view name) {
+  return connection_->Lookup(sql, dialect.Stored(name));
+}
+
+void Session::Begin() {
+  if (inTransaction_) throw Erro("a transaction is already open");
+  connection_->Begin();
+  inTransaction_ = true;
+}
+
+void Session::Commit() {
+  if (!inTransaction_) return;
+  connection_->Commit();
+  inTransaction_ = false;
+}
+
+void Session::Rollback() noexcept {
+  if (!std::exchange(inTransaction_, false)) return;
+  try {
+    connection_->Rollback();
+  } catch (const std::exception&) {
+    return;
+  }
+}
+
+void Session::Reconnect(unsigned tries) {
+  if (connection_->IsAlive()) return;
+  // Going on would commit the rest of a transaction whose beginning is lost.
+  if (inTransaction_) throw Erro("the connection was lost in the middle of a transaction");
+  for (unsigned attempt = 1;; ++attempt) {
+    try {
+      connection_->Reopen();
+      SetUp();
+      return;
+    } catch (const DatabaseError&) {
+      if (attempt >= tries) throw;
+      Sleep(kPauseBetweenTries);
+    }
+  }
+}
+
+void Session::SetUp() {
+  for (const std::string& statement : dialect.traits.sessionSetup) connection_->Execute(statement);
+}
+
+void Session::Atomically(const std::function<void()>& work) {
+  if (inTransaction_) return work();
+  Begin();
+  try {
+    work();
+    Commit();
+  } catch (...) {
+    Rollback();
+    throw;
+  }
+}
+
+std::string Session::Prepare(std::string_view sql) const {
+  // The client libraries would silently end the statement there, WHERE and all.
+  if (sql.find('\0') != std::string_view::npos) throw Erro("a statement holds a NUL character");
+  sql = Trim(sql);
+  // A procedural block needs its last semicolon; a plain statement gets one when it joins a block.
+  if (sql.ends_with(';') && !ToUpper(sql).ends_with("END;")) sql.remove_suffix(1);
+  return RewriteEscapes(sql, dialect);
+}
+
+}  // namespace hublo::host

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/connection/connection.h"
+#include "host/dialect/dialect.h"
+
+namespace hublo::host {
+
+/// The open database: its connection, its dialect and its one transaction.
+///
+/// The framework's global objects and functions work on the current session: the newest, or the last one made current.
+class Session {
+ public:
+  explicit Session(const DatabaseUrl& url, IfMissing ifMissing = IfMissing::Fail);
+  Session(std::unique_ptr<Connection> connection, TTipoCon server);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session();
+
+  static Session& Current();
+  void MakeCurrent();
+
+  const Dialect& dialect;
+  std::function<void(std::string_view message)> onProgress;
+
+  // A step's own SQL, whose escapes are rewritten.
+  void Execute(std::string_view sql, TnDBErros tolerated = {});
+  /// Data statements in few round trips, all or nothing.
+  void ExecuteBlock(std::span<const std::string> statements, TnDBErros tolerated);
+  Rows Query(std::string_view sql);
+
+  /// The dialect's own statements, all or nothing as far as the server can. No transaction may be open.
+  void ChangeSchema(const Statements& statements);
+  Rows Lookup(const std::string& sql, std::string_view name);
+
+  void Begin();
+  void Commit();
+  /// Never raises: it runs while another error is on its way, and a lost connection has rolled back anyway.
+  void Rollback() noexcept;
+  void Reconnect(unsigned tries);
+
+ private:
+  void SetUp();
+  void Atomically(const std::function<void()>& work);
+  std::string Prepare(std::string_view sql) const;
+
+  std::unique_ptr<Connection> connection_;
+  bool inTransaction_ = false;
+};
+
+}  // namespace hublo::host

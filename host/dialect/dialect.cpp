@@ -1,0 +1,158 @@
+#include "host/dialect/dialect.h"
+
+#include <fmt/format.h>
+
+#include "framework/util.h"
+#include "host/values/parse.h"
+#include "host/values/text.h"
+
+namespace hublo::host {
+namespace {
+
+// FNV-1a. Derived names are stored in databases, so this must never change.
+std::uint32_t Hash(std::string_view text) {
+  std::uint32_t hash = 2166136261U;
+  for (const char c : ToUpper(text)) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+  return hash;
+}
+
+}  // namespace
+
+const Dialect& Dialect::Of(TTipoCon server) {
+  switch (server) {
+    case TTipoCon::Firebird:
+      return FirebirdDialect();
+    case TTipoCon::Oracle:
+      return OracleDialect();
+    case TTipoCon::SqlServer:
+      return SqlServerDialect();
+    case TTipoCon::PostgreSQL:
+      return PostgreSqlDialect();
+  }
+  throw Erro("Tipo de Conexão Inválida!");
+}
+
+std::string Dialect::FoldCase(std::string_view name) const {
+  return ToUpper(name);
+}
+
+std::string Dialect::Stored(std::string_view name) const {
+  if (name.size() < 2 || !name.starts_with('"')) return FoldCase(name);
+  return ReplaceAll(std::string(name.substr(1, name.size() - 2)), "\"\"", "\"");
+}
+
+std::string Dialect::Quote(std::string_view stored) {
+  return Quoted(stored, '"');
+}
+
+std::string Dialect::Fit(std::string_view name) const {
+  return name.size() <= traits.maxNameLength ? std::string(name) : Derive(name, {});
+}
+
+std::string Dialect::Derive(std::string_view name, std::string_view salt) const {
+  const std::string suffix = fmt::format("_{:08X}", Hash(fmt::format("{}.{}", salt, name)));
+  return std::string(name.substr(0, traits.maxNameLength - suffix.size())) + suffix;
+}
+
+std::string Dialect::TypeName(const ColumnType& type) const {
+  for (const auto& [kind, name] : traits.types) {
+    if (kind == type.kind) return Format(name, type.size, type.scale);
+  }
+  throw Erro(Format("a column cannot have the field type %d", type.kind));
+}
+
+ColumnType Dialect::ParseType(std::string_view name) const {
+  const auto numberAfter = [&](char opener) {
+    const auto at = name.find(opener);
+    if (at == std::string_view::npos) return 0;
+    const auto digits = name.substr(at + 1, name.find_first_not_of("0123456789", at + 1) - at - 1);
+    return static_cast<int>(ParseInteger(digits).value_or(0));
+  };
+  for (const auto& entry : traits.types) {
+    const ColumnType type{entry.first, numberAfter('('), numberAfter(',')};
+    if (TypeName(type) == name) return type;
+  }
+  return {};
+}
+
+std::string Dialect::TemporalLiteral(TFieldType kind, std::string_view iso) const {
+  return Format("%s '%s'", TypeName({kind}), iso);
+}
+
+Statements Dialect::AddColumn(std::string_view table, const Column& column) const {
+  return {Format("ALTER TABLE %s ADD %s %s", table, column.name, column.type)};
+}
+
+Statements Dialect::ClearPending(std::string_view /*table*/, std::string_view /*column*/) const {
+  return {};
+}
+
+std::string Dialect::DropColumn(std::string_view table, std::string_view column) const {
+  return Format("ALTER TABLE %s DROP COLUMN %s", table, column);
+}
+
+std::string Dialect::RenameColumn(std::string_view table, std::string_view column, std::string_view to) const {
+  return Format("ALTER TABLE %s RENAME COLUMN %s TO %s", table, column, to);
+}
+
+Statements Dialect::MoveColumn(std::string_view /*table*/, std::string_view /*column*/,
+                               std::size_t /*position*/) const {
+  return {};
+}
+
+std::string Dialect::AlterNullability(std::string_view table, const Column& column) const {
+  return Format("ALTER TABLE %s ALTER COLUMN %s %s NOT NULL", table, column.name, column.notNull ? "SET" : "DROP");
+}
+
+std::string Dialect::ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const {
+  return DropColumn(table, column) + "; " + RenameColumn(table, copy, column);
+}
+
+std::string Dialect::CreateKey(std::string_view table, const Key& key, bool /*nullable*/) const {
+  const std::string columns = Join(key.columns, ", ");
+  if (key.IsIndex()) {
+    return Format("CREATE %sINDEX %s ON %s (%s)", key.kind == KeyKind::UniqueIndex ? "UNIQUE " : "", key.name, table,
+                  key.descending ? Join(key.columns, " DESC, ") + " DESC" : columns);
+  }
+  const std::string add = Format("ALTER TABLE %s ADD CONSTRAINT %s ", table, key.name);
+  if (key.kind != KeyKind::Foreign) {
+    return add + Format("%s (%s)", key.kind == KeyKind::Primary ? "PRIMARY KEY" : "UNIQUE", columns);
+  }
+  return add + Format("FOREIGN KEY (%s) REFERENCES %s (%s)%s%s", columns, key.parent, Join(key.parentColumns, ", "),
+                      key.cascadesDelete ? " ON DELETE CASCADE" : "", key.cascadesUpdate ? " ON UPDATE CASCADE" : "");
+}
+
+std::string Dialect::DropKey(std::string_view table, const Key& key) const {
+  if (key.IsIndex()) return "DROP INDEX " + Quote(key.name);
+  return Format("ALTER TABLE %s DROP CONSTRAINT %s", table, Quote(key.name));
+}
+
+Statements Dialect::DropTrigger(std::string_view name, std::string_view /*table*/) const {
+  return {Format("DROP TRIGGER %s", name)};
+}
+
+std::string Dialect::SwitchTrigger(std::string_view name, std::string_view table, bool on) const {
+  return Format("ALTER TABLE %s %s TRIGGER %s", table, on ? "ENABLE" : "DISABLE", name);
+}
+
+std::string Dialect::FiringClause(const Trigger& trigger) {
+  constexpr const char* kEvents[] = {"INSERT", "UPDATE", "DELETE"};
+  Statements events;
+  for (const TVincularComando event : trigger.events) events.emplace_back(kEvents[event]);
+  return (trigger.timing == Before ? "BEFORE " : "AFTER ") + Join(events, " OR ");
+}
+
+std::string Dialect::Each(std::span<const std::string> statements, std::string_view format) {
+  std::string text;
+  for (const std::string& statement : statements) text += Format(format, statement);
+  return text;
+}
+
+std::string Dialect::AfterSelect(std::string_view select, std::string_view clause) {
+  constexpr std::string_view kSelect = "SELECT";
+  const auto at = ToUpper(select).find(kSelect);
+  if (at == std::string::npos) throw Erro(Format("LIMIT stands outside a SELECT: %s", select));
+  return std::string(select).insert(at + kSelect.size(), Format(" %s", clause));
+}
+
+}  // namespace hublo::host

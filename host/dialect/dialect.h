@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/connection/connection.h"
+#include "host/dialect/schema.h"
+
+namespace hublo::host {
+
+using Statements = std::vector<std::string>;
+
+/// Queries over the server's own catalogue. All but `objects` take one name, as Dialect::Stored gives it.
+struct CatalogueQueries {
+  /// Every table, view, trigger and generator: ObjectKind, name.
+  std::string objects;
+  /// Of a table or view, in order: name, type, not null, pending.
+  std::string columns;
+  /// Of a table, a row for each column of each key in order: key, KeyKind, column, descending, parent table, parent
+  /// column, cascades deletes, cascades updates.
+  std::string keys;
+  /// Of a key or index name: table, KeyKind.
+  std::string owners;
+};
+
+/// What sets a server apart and can be said without code. Templates are for Format.
+struct Traits {
+  TTipoCon server;
+  std::size_t maxNameLength;
+  /// A column can be added and filled in one transaction; otherwise it carries a mark until it is filled.
+  bool fillsInSameTransaction = false;
+  bool errorAbortsTransaction = false;
+  bool foreignKeyNamesArePerTable = false;
+  std::size_t statementsPerBlock = 500;
+  Statements sessionSetup = {};
+  /// From size and scale.
+  std::vector<std::pair<TFieldType, std::string_view>> types;
+  /// From the escape's arguments. TIMESTAMPADD may be given for one unit, as "TIMESTAMPADD DAY".
+  std::map<std::string, std::string_view> escapes;
+  /// The length of a text in characters.
+  std::string_view length;
+  /// What follows a SELECT that reads no table.
+  std::string_view fromNoTable = {};
+  /// From the generator.
+  std::string_view nextValue;
+  /// From the generator and the least value that it may hand out next.
+  std::string_view advanceGenerator;
+  CatalogueQueries catalogue;
+};
+
+/// The SQL of one server. The defaults are standard SQL; names go into statements as they are given.
+class Dialect {
+ public:
+  static const Dialect& Of(TTipoCon server);
+
+  explicit Dialect(Traits traits) : traits(std::move(traits)) {}
+  Dialect(const Dialect&) = delete;
+  Dialect& operator=(const Dialect&) = delete;
+  virtual ~Dialect() = default;
+
+  const Traits traits;
+
+  // Names
+
+  /// The name as the catalogue holds it.
+  std::string Stored(std::string_view name) const;
+  /// A name from the catalogue, fit for a statement whatever it holds.
+  static std::string Quote(std::string_view stored);
+  /// The name itself, or a fixed shorter one where it is too long for the server.
+  std::string Fit(std::string_view name) const;
+  /// A fixed name made of `name` and `salt`, within the server's limit.
+  std::string Derive(std::string_view name, std::string_view salt) const;
+
+  // Types, values and statements
+
+  std::string TypeName(const ColumnType& type) const;
+  /// ftUnknown for a type that TypeName never gives.
+  ColumnType ParseType(std::string_view name) const;
+  /// For ftDate, ftTime and ftTimeStamp, from the ISO 8601 text.
+  virtual std::string TemporalLiteral(TFieldType kind, std::string_view iso) const;
+  /// The SELECT cut to its first rows.
+  virtual std::string Limit(std::string_view select, std::string_view rows) const = 0;
+  /// One text that runs all the statements. Each passes over the tolerated errors by itself; only a server whose
+  /// errors abort the transaction is asked to tolerate more than neKeyViolation.
+  virtual std::string Block(std::span<const std::string> statements, TnDBErros tolerated) const = 0;
+  virtual std::optional<TnDBErro> Classify(const DatabaseError& error) const = 0;
+
+  // Columns
+
+  virtual Statements AddColumn(std::string_view table, const Column& column) const;
+  /// Removes the mark that AddColumn gave a pending column.
+  virtual Statements ClearPending(std::string_view table, std::string_view column) const;
+  virtual std::string DropColumn(std::string_view table, std::string_view column) const;
+  virtual std::string RenameColumn(std::string_view table, std::string_view column, std::string_view to) const;
+  /// Nothing where the server cannot move a column.
+  virtual Statements MoveColumn(std::string_view table, std::string_view column, std::size_t position) const;
+  /// Gives the column the nullability that `column` states.
+  virtual std::string AlterNullability(std::string_view table, const Column& column) const;
+  /// Gives the column the type that `column` states; nothing where the server cannot do that in place.
+  virtual std::optional<std::string> AlterType(std::string_view table, const Column& column, bool widens) const = 0;
+  /// Drops `column` and gives its name to `copy`, in one statement.
+  virtual std::string ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const;
+
+  // Keys, generators and triggers
+
+  /// `nullable` tells whether any of the key's columns is.
+  virtual std::string CreateKey(std::string_view table, const Key& key, bool nullable) const;
+  virtual std::string DropKey(std::string_view table, const Key& key) const;
+  /// Whether a unique index may be what CreateKey made of a unique key.
+  virtual bool HasUniqueKeysAsIndexes() const { return false; }
+  virtual Statements CreateGenerator(std::string_view name, std::int64_t first) const = 0;
+  /// Replaces a trigger of the same name.
+  virtual Statements CreateTrigger(const Trigger& trigger) const = 0;
+  virtual Statements DropTrigger(std::string_view name, std::string_view table) const;
+  virtual std::string SwitchTrigger(std::string_view name, std::string_view table, bool on) const;
+
+ protected:
+  virtual std::string FoldCase(std::string_view name) const;
+
+  /// "BEFORE INSERT OR UPDATE"
+  static std::string FiringClause(const Trigger& trigger);
+  /// Every statement put through a Format template, one after another.
+  static std::string Each(std::span<const std::string> statements, std::string_view format);
+  /// The SELECT with `clause` behind its first word.
+  static std::string AfterSelect(std::string_view select, std::string_view clause);
+};
+
+const Dialect& FirebirdDialect();
+const Dialect& OracleDialect();
+const Dialect& SqlServerDialect();
+const Dialect& PostgreSqlDialect();
+
+}  // namespace hublo::host

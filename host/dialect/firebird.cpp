@@ -1,0 +1,187 @@
+#include <ibase.h>
+
+#include "framework/util.h"
+#include "host/dialect/dialect.h"
+#include "host/values/text.h"
+
+namespace hublo::host {
+namespace {
+
+constexpr std::string_view kPendingMark = "'hublo: not yet filled'";
+
+constexpr const char* kObjects = R"(
+SELECT IIF(RDB$VIEW_BLR IS NULL, 'T', 'V'), RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0
+UNION ALL SELECT 'R', RDB$TRIGGER_NAME FROM RDB$TRIGGERS WHERE RDB$SYSTEM_FLAG = 0
+UNION ALL SELECT 'G', RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0)";
+
+constexpr const char* kColumns = R"(
+SELECT C.RDB$FIELD_NAME,
+       TRIM(CASE
+         WHEN F.RDB$FIELD_TYPE IN (7, 8, 16) AND F.RDB$FIELD_SUB_TYPE > 0
+           THEN 'NUMERIC(' || F.RDB$FIELD_PRECISION || ',' || (-F.RDB$FIELD_SCALE) || ')'
+         WHEN F.RDB$FIELD_TYPE = 261 THEN IIF(F.RDB$FIELD_SUB_TYPE = 1, 'BLOB SUB_TYPE TEXT', 'BLOB SUB_TYPE BINARY')
+         ELSE DECODE(F.RDB$FIELD_TYPE, 7, 'SMALLINT', 8, 'INTEGER', 16, 'BIGINT', 10, 'FLOAT', 27, 'DOUBLE PRECISION',
+                     12, 'DATE', 13, 'TIME', 35, 'TIMESTAMP', 23, 'BOOLEAN',
+                     14, 'CHAR(' || F.RDB$CHARACTER_LENGTH || ')', 37, 'VARCHAR(' || F.RDB$CHARACTER_LENGTH || ')')
+       END),
+       IIF(C.RDB$NULL_FLAG = 1 OR F.RDB$NULL_FLAG = 1, 1, 0),
+       IIF(C.RDB$DESCRIPTION = %s, 1, 0)
+  FROM RDB$RELATION_FIELDS C
+  LEFT JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = C.RDB$FIELD_SOURCE
+ WHERE C.RDB$RELATION_NAME = CAST(? AS VARCHAR(128))
+ ORDER BY C.RDB$FIELD_POSITION)";
+
+// Every key has an index, so the indexes lead to all of them.
+constexpr const char* kKeys = R"(
+SELECT COALESCE(C.RDB$CONSTRAINT_NAME, I.RDB$INDEX_NAME),
+       COALESCE(LEFT(C.RDB$CONSTRAINT_TYPE, 1), IIF(I.RDB$UNIQUE_FLAG = 1, 'X', 'I')),
+       S.RDB$FIELD_NAME, I.RDB$INDEX_TYPE, P.RDB$RELATION_NAME, PS.RDB$FIELD_NAME,
+       IIF(R.RDB$DELETE_RULE = 'CASCADE', 1, 0), IIF(R.RDB$UPDATE_RULE = 'CASCADE', 1, 0)
+  FROM RDB$INDICES I
+  LEFT JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME
+  LEFT JOIN RDB$RELATION_CONSTRAINTS C ON C.RDB$INDEX_NAME = I.RDB$INDEX_NAME
+  LEFT JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME
+  LEFT JOIN RDB$INDICES P ON P.RDB$INDEX_NAME = I.RDB$FOREIGN_KEY
+  LEFT JOIN RDB$INDEX_SEGMENTS PS
+    ON PS.RDB$INDEX_NAME = P.RDB$INDEX_NAME AND PS.RDB$FIELD_POSITION = S.RDB$FIELD_POSITION
+ WHERE I.RDB$RELATION_NAME = CAST(? AS VARCHAR(128))
+ ORDER BY 1, S.RDB$FIELD_POSITION)";
+
+constexpr const char* kOwners = R"(
+SELECT RDB$RELATION_NAME, LEFT(RDB$CONSTRAINT_TYPE, 1) FROM RDB$RELATION_CONSTRAINTS
+ WHERE RDB$CONSTRAINT_NAME = CAST(? AS VARCHAR(128))
+UNION ALL
+SELECT I.RDB$RELATION_NAME, IIF(I.RDB$UNIQUE_FLAG = 1, 'X', 'I') FROM RDB$INDICES I
+ WHERE I.RDB$INDEX_NAME = CAST(? AS VARCHAR(128))
+   AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME))";
+
+Traits FirebirdTraits() {
+  return {
+      .server = TTipoCon::Firebird,
+      .maxNameLength = 31,
+      // A block may open 255 table contexts, and one statement takes several.
+      .statementsPerBlock = 40,
+      .types = {{ftString, "VARCHAR(%d)"},
+                {ftFixedChar, "CHAR(%d)"},
+                {ftSmallint, "SMALLINT"},
+                {ftInteger, "INTEGER"},
+                {ftLargeint, "BIGINT"},
+                {ftFMTBcd, "NUMERIC(%d,%d)"},
+                {ftFloat, "DOUBLE PRECISION"},
+                {ftDate, "DATE"},
+                {ftTime, "TIME"},
+                {ftTimeStamp, "TIMESTAMP"},
+                {ftMemo, "BLOB SUB_TYPE TEXT"},
+                {ftBlob, "BLOB SUB_TYPE BINARY"}},
+      .escapes = {{"UCASE", "UPPER(%s)"},
+                  {"LCASE", "LOWER(%s)"},
+                  {"LEFT", "LEFT(%s, %s)"},
+                  {"SUBSTRING", "SUBSTRING(%s FROM %s FOR %s)"},
+                  {"LOCATE", "POSITION(%s IN %s)"},
+                  {"REPLACE", "REPLACE(%s, %s, %s)"},
+                  {"EXTRACT", "EXTRACT(%s FROM %s)"},
+                  {"TIMESTAMPADD", "DATEADD(%s, %s, %s)"}},
+      .length = "CHAR_LENGTH(%s)",
+      .fromNoTable = " FROM RDB$DATABASE",
+      .nextValue = "GEN_ID(%s, 1)",
+      .advanceGenerator =
+          "EXECUTE BLOCK AS DECLARE V BIGINT; BEGIN V = GEN_ID(%0:s, MAXVALUE(0, %1:d - 1 - GEN_ID(%0:s, 0))); END",
+      .catalogue = {kObjects, Format(kColumns, kPendingMark), kKeys, kOwners},
+  };
+}
+
+class Firebird final : public Dialect {
+ public:
+  Firebird() : Dialect(FirebirdTraits()) {}
+
+  std::string Limit(std::string_view select, std::string_view rows) const override {
+    return AfterSelect(select, Format("FIRST %s", rows));
+  }
+
+  std::string Block(std::span<const std::string> statements, TnDBErros tolerated) const override {
+    const auto* each = tolerated.Contem(neKeyViolation)
+                           ? "BEGIN %s\n; WHEN GDSCODE unique_key_violation, GDSCODE no_dup DO BEGIN END END\n"
+                           : "%s\n;";
+    return "EXECUTE BLOCK AS BEGIN\n" + Each(statements, each) + "END";
+  }
+
+  std::optional<TnDBErro> Classify(const DatabaseError& error) const override {
+    if (error.HasCode({isc_unique_key_violation, isc_no_dup})) return neKeyViolation;
+    if (error.HasCode({isc_lock_conflict, isc_lock_timeout, isc_deadlock, isc_update_conflict, isc_obj_in_use})) {
+      return neLockConflict;
+    }
+    // Each kind of object has a code of its own for being absent, and most of them have no name.
+    const std::string_view message = error.what();
+    const auto says = [&](std::string_view words) { return message.find(words) != std::string_view::npos; };
+    if (error.HasCode({isc_no_meta_update}) && (says("not found") || says("does not exist") || says("not defined"))) {
+      return neObjectNotFound;
+    }
+    return std::nullopt;
+  }
+
+  Statements AddColumn(std::string_view table, const Column& column) const override {
+    Statements statements = Dialect::AddColumn(table, column);
+    if (column.pending) statements.push_back(Comment(table, column.name, kPendingMark));
+    return statements;
+  }
+
+  Statements ClearPending(std::string_view table, std::string_view column) const override {
+    return {Comment(table, column, "NULL")};
+  }
+
+  std::string DropColumn(std::string_view table, std::string_view column) const override {
+    return Format("ALTER TABLE %s DROP %s", table, column);
+  }
+
+  std::string RenameColumn(std::string_view table, std::string_view column, std::string_view to) const override {
+    return Format("ALTER TABLE %s ALTER COLUMN %s TO %s", table, column, to);
+  }
+
+  Statements MoveColumn(std::string_view table, std::string_view column, std::size_t position) const override {
+    return {Format("ALTER TABLE %s ALTER COLUMN %s POSITION %d", table, column, position)};
+  }
+
+  // Stored records are converted only when they are read, so only a change that cannot fail then is made in place.
+  std::optional<std::string> AlterType(std::string_view table, const Column& column, bool widens) const override {
+    if (!widens) return std::nullopt;
+    return Format("ALTER TABLE %s ALTER COLUMN %s TYPE %s", table, column.name, column.type);
+  }
+
+  std::string ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const override {
+    return Format("ALTER TABLE %0:s DROP %1:s, ALTER COLUMN %2:s TO %1:s", table, column, copy);
+  }
+
+  std::string CreateKey(std::string_view table, const Key& key, bool nullable) const override {
+    if (!key.descending) return Dialect::CreateKey(table, key, nullable);
+    return Format("CREATE %sDESCENDING INDEX %s ON %s (%s)", key.kind == KeyKind::UniqueIndex ? "UNIQUE " : "",
+                  key.name, table, Join(key.columns, ", "));
+  }
+
+  // Firebird 3 hands out the value after START WITH first.
+  Statements CreateGenerator(std::string_view name, std::int64_t first) const override {
+    return {Format("CREATE SEQUENCE %s START WITH %d", name, first - 1)};
+  }
+
+  Statements CreateTrigger(const Trigger& trigger) const override {
+    return {Format("CREATE OR ALTER TRIGGER %s FOR %s ACTIVE %s POSITION 0\n%s", trigger.name, trigger.table,
+                   FiringClause(trigger), trigger.body)};
+  }
+
+  std::string SwitchTrigger(std::string_view name, std::string_view /*table*/, bool on) const override {
+    return Format("ALTER TRIGGER %s %s", name, on ? "ACTIVE" : "INACTIVE");
+  }
+
+ private:
+  static std::string Comment(std::string_view table, std::string_view column, std::string_view comment) {
+    return Format("COMMENT ON COLUMN %s.%s IS %s", table, column, comment);
+  }
+};
+
+}  // namespace
+
+const Dialect& FirebirdDialect() {
+  static const Firebird kDialect;
+  return kDialect;
+}
+
+}  // namespace hublo::host

@@ -1,0 +1,185 @@
+#include "framework/util.h"
+#include "host/dialect/dialect.h"
+#include "host/values/text.h"
+
+namespace hublo::host {
+namespace {
+
+constexpr const char* kObjects = R"(
+SELECT CASE relkind WHEN 'v' THEN 'V' WHEN 'S' THEN 'G' ELSE 'T' END, relname FROM pg_class
+ WHERE relnamespace = to_regnamespace(quote_ident(current_schema())) AND relkind IN ('r', 'p', 'v', 'S')
+UNION ALL SELECT 'R', tgname FROM pg_trigger WHERE NOT tgisinternal AND pg_table_is_visible(tgrelid))";
+
+constexpr const char* kColumns = R"(
+SELECT attname,
+       replace(replace(replace(upper(format_type(atttypid, atttypmod)), 'CHARACTER VARYING', 'VARCHAR'),
+                       'CHARACTER', 'CHAR'), ' WITHOUT TIME ZONE', ''),
+       attnotnull::int, 0
+  FROM pg_attribute
+ WHERE attrelid = to_regclass(quote_ident($1)) AND attnum > 0 AND NOT attisdropped
+ ORDER BY attnum)";
+
+constexpr const char* kKeys = R"(
+SELECT k.name, k.kind, (SELECT attname FROM pg_attribute WHERE attrelid = k.owner AND attnum = u.own), k.descending,
+       (SELECT relname FROM pg_class WHERE oid = k.parent),
+       (SELECT attname FROM pg_attribute WHERE attrelid = k.parent AND attnum = u.referred), k.deletes, k.updates
+  FROM (SELECT conname AS name, upper(contype::text) AS kind, conrelid AS owner, conkey AS columns, 0 AS descending,
+               confrelid AS parent, confkey AS parent_columns, (confdeltype = 'c')::int AS deletes,
+               (confupdtype = 'c')::int AS updates
+          FROM pg_constraint
+         WHERE conrelid = to_regclass(quote_ident($1)) AND contype IN ('p', 'u', 'f')
+        UNION ALL
+        SELECT (SELECT relname FROM pg_class WHERE oid = indexrelid), CASE WHEN indisunique THEN 'X' ELSE 'I' END,
+               indrelid, indkey::int2[], indoption[0] & 1, 0, NULL, 0, 0
+          FROM pg_index
+         WHERE indrelid = to_regclass(quote_ident($1))
+           AND NOT EXISTS (SELECT FROM pg_constraint
+                            WHERE conrelid = indrelid AND conindid = indexrelid AND contype <> 'f')) k,
+       unnest(k.columns, k.parent_columns) WITH ORDINALITY u(own, referred, place)
+ ORDER BY k.name, u.place)";
+
+constexpr const char* kOwners = R"(
+SELECT (SELECT relname FROM pg_class WHERE oid = conrelid), upper(contype::text) FROM pg_constraint
+ WHERE conname = $1::name AND pg_table_is_visible(conrelid)
+UNION ALL
+SELECT (SELECT relname FROM pg_class WHERE oid = indrelid), CASE WHEN indisunique THEN 'X' ELSE 'I' END FROM pg_index
+ WHERE indexrelid = to_regclass(quote_ident($1))
+   AND NOT EXISTS (SELECT FROM pg_constraint WHERE conrelid = indrelid AND conindid = indexrelid AND contype <> 'f'))";
+
+// The server refuses to re-type a column that a view reads, so such views are dropped and created again around it.
+constexpr const char* kAroundViews = R"(
+DECLARE
+  dependent record;
+  definitions text[] := '{}';
+  definition text;
+BEGIN
+  FOR dependent IN
+    WITH RECURSIVE views(id, depth) AS (
+      SELECT r.ev_class, 1 FROM pg_attribute a
+        JOIN pg_depend d ON d.refclassid = 'pg_class'::regclass AND d.refobjid = a.attrelid AND d.refobjsubid = a.attnum
+        JOIN pg_rewrite r ON d.classid = 'pg_rewrite'::regclass AND r.oid = d.objid
+       WHERE a.attrelid = %s::regclass AND a.attname = %s
+      UNION
+      SELECT r.ev_class, v.depth + 1 FROM views v
+        JOIN pg_depend d ON d.refclassid = 'pg_class'::regclass AND d.refobjid = v.id
+        JOIN pg_rewrite r ON d.classid = 'pg_rewrite'::regclass AND r.oid = d.objid AND r.ev_class <> v.id)
+    SELECT id::regclass::text AS name, pg_get_viewdef(id) AS query FROM views GROUP BY id ORDER BY max(depth) DESC
+  LOOP
+    definitions := array_prepend('CREATE VIEW ' || dependent.name || ' AS ' || dependent.query, definitions);
+    EXECUTE 'DROP VIEW ' || dependent.name;
+  END LOOP;
+  %s;
+  FOREACH definition IN ARRAY definitions LOOP
+    EXECUTE definition;
+  END LOOP;
+END)";
+
+constexpr std::pair<TnDBErro, std::string_view> kSqlStates[] = {
+    {neKeyViolation, "23505"},                                 // unique_violation
+    {neObjectNotFound, "42P01"}, {neObjectNotFound, "42703"},  // undefined_table, undefined_column
+    {neObjectNotFound, "42704"}, {neObjectNotFound, "42883"},  // undefined_object, undefined_function
+    {neLockConflict, "55P03"},   {neLockConflict, "40P01"},    // lock_not_available, deadlock_detected
+};
+
+Traits PostgreSqlTraits() {
+  return {
+      .server = TTipoCon::PostgreSQL,
+      .maxNameLength = 63,
+      .fillsInSameTransaction = true,
+      .errorAbortsTransaction = true,
+      .foreignKeyNamesArePerTable = true,
+      .types = {{ftString, "VARCHAR(%d)"},
+                {ftFixedChar, "CHAR(%d)"},
+                {ftSmallint, "SMALLINT"},
+                {ftInteger, "INTEGER"},
+                {ftLargeint, "BIGINT"},
+                {ftFMTBcd, "NUMERIC(%d,%d)"},
+                {ftFloat, "DOUBLE PRECISION"},
+                {ftDate, "DATE"},
+                {ftTime, "TIME"},
+                {ftTimeStamp, "TIMESTAMP"},
+                {ftMemo, "TEXT"},
+                {ftBlob, "BYTEA"}},
+      // Under the C locale UPPER and LOWER leave accented letters alone.
+      .escapes = {{"UCASE", "TRANSLATE(UPPER(%s), 'áàâãäéèêëíìîïóòôõöúùûüçñ', 'ÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇÑ')"},
+                  {"LCASE", "TRANSLATE(LOWER(%s), 'ÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇÑ', 'áàâãäéèêëíìîïóòôõöúùûüçñ')"},
+                  {"LEFT", "LEFT(%s, %s)"},
+                  {"SUBSTRING", "SUBSTR(%s, %s, %s)"},
+                  {"LOCATE", "POSITION(%s IN %s)"},
+                  {"REPLACE", "REPLACE(%s, %s, %s)"},
+                  {"EXTRACT", "CAST(EXTRACT(%s FROM %s) AS INTEGER)"},
+                  {"TIMESTAMPADD", "(%2:s + (%1:s) * INTERVAL '1 %0:s')"}},
+      .length = "CHAR_LENGTH(%s)",
+      .nextValue = "NEXTVAL('%s')",
+      .advanceGenerator = "SELECT SETVAL('%0:s', %1:d - 1) FROM %0:s WHERE last_value + is_called::int < %1:d",
+      .catalogue = {kObjects, kColumns, kKeys, kOwners},
+  };
+}
+
+std::string DollarQuoted(const std::string& body) {
+  std::string tag = "$body$";
+  while (body.find(tag) != std::string::npos) tag.insert(1, "x");
+  return tag + "\n" + body + "\n" + tag;
+}
+
+class PostgreSql final : public Dialect {
+ public:
+  PostgreSql() : Dialect(PostgreSqlTraits()) {}
+
+  std::string Limit(std::string_view select, std::string_view rows) const override {
+    return Format("%s LIMIT %s", select, rows);
+  }
+
+  // An exception handler sets a savepoint and returns to it on the server, at no further round trip.
+  std::string Block(std::span<const std::string> statements, TnDBErros tolerated) const override {
+    if (tolerated.Vazio()) return Each(statements, "%s\n;");
+    Statements conditions;
+    for (const auto& [kind, state] : kSqlStates) {
+      if (tolerated.Contem(kind)) conditions.push_back(Format("SQLSTATE '%s'", state));
+    }
+    const std::string each = "BEGIN %s\n; EXCEPTION WHEN " + Join(conditions, " OR ") + " THEN NULL; END;\n";
+    return "DO " + DollarQuoted("BEGIN\n" + Each(statements, each) + "END");
+  }
+
+  std::optional<TnDBErro> Classify(const DatabaseError& error) const override {
+    for (const auto& [kind, state] : kSqlStates) {
+      if (error.SqlState() == state) return kind;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::string> AlterType(std::string_view table, const Column& column, bool /*widens*/) const override {
+    const std::string alter = Format("ALTER TABLE %0:s ALTER COLUMN %1:s TYPE %2:s USING CAST(%1:s AS %2:s)", table,
+                                     column.name, column.type);
+    return "DO " + DollarQuoted(Format(kAroundViews, Quoted(table, '\''), Quoted(Stored(column.name), '\''), alter));
+  }
+
+  // The value before the first is marked as handed out, so that last_value always means "used", as the triggers that
+  // number rows assume.
+  Statements CreateGenerator(std::string_view name, std::int64_t first) const override {
+    return {Format("CREATE SEQUENCE %s MINVALUE -1", name), Format("SELECT SETVAL('%s', %d)", name, first - 1)};
+  }
+
+  Statements CreateTrigger(const Trigger& trigger) const override {
+    return {Format("CREATE OR REPLACE FUNCTION %s() RETURNS TRIGGER LANGUAGE plpgsql AS %s", trigger.name,
+                   DollarQuoted(trigger.body)),
+            Format("CREATE OR REPLACE TRIGGER %0:s %1:s ON %2:s FOR EACH ROW EXECUTE FUNCTION %0:s()", trigger.name,
+                   FiringClause(trigger), trigger.table)};
+  }
+
+  Statements DropTrigger(std::string_view name, std::string_view table) const override {
+    return {Format("DROP TRIGGER IF EXISTS %s ON %s", name, table), Format("DROP FUNCTION IF EXISTS %s()", name)};
+  }
+
+ private:
+  std::string FoldCase(std::string_view name) const override { return ToLower(name); }
+};
+
+}  // namespace
+
+const Dialect& PostgreSqlDialect() {
+  static const PostgreSql kDialect;
+  return kDialect;
+}
+
+}  // namespace hublo::host

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "framework/tipos.h"
+
+namespace hublo::host {
+
+/// Local time, to the second.
+DataHora Now();
+/// Makes Now answer `instant`; nothing goes back to the system's clock.
+void SetClock(std::optional<DataHora> instant);
+
+void Sleep(std::chrono::milliseconds duration);
+
+}  // namespace hublo::host

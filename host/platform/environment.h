@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hublo::host {
+
+/// Settings are environment variables.
+std::optional<std::string> Setting(const std::string& name);
+
+/// The folder of the running program, wherever it was started from.
+std::filesystem::path ProgramFolder();
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
+
+bool OutputIsTerminal();
+
+}  // namespace hublo::host

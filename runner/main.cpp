@@ -1,0 +1,104 @@
+// hublodb: stands in for the application, loading the plug-ins as it would.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "framework/util.h"
+#include "host/platform/environment.h"
+#include "host/values/text.h"
+#include "runner/progress.h"
+#include "runner/upgrade.h"
+#include "sample/sample.h"
+
+namespace hublo::runner {
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+std::optional<Release> OptionalRelease(const std::optional<std::string>& text) {
+  return text ? std::optional(Release(*text)) : std::nullopt;
+}
+
+void InitCommand(const host::DatabaseUrl& url) {
+  host::Session session(url, host::IfMissing::Create);
+  Init(session);
+  std::cout << "Created the sample database at release " << sample::kRelease << ".\n";
+}
+
+void StatusCommand(const host::DatabaseUrl& url) {
+  const Chain chain;
+  host::Session session(url);
+  const auto recorded = RecordedRelease(session);
+  if (!recorded) throw Erro("the database records no release");
+  const std::size_t pending = chain.Between(*recorded, chain.Newest()).size();
+  std::cout << "The database is at release " << recorded->Text() << ".\n"
+            << (pending == 0 ? "It is up to date.\n"
+                             : Format("Steps to the newest release, %s: %d.\n", chain.Newest().Text(), pending));
+}
+
+void UpgradeCommand(const host::DatabaseUrl& url, std::optional<Release> from, std::optional<Release> to) {
+  const Chain chain;
+  const Release target = to.value_or(chain.Newest());
+  host::Session session(url);
+  const auto steps = PlanUpgrade(chain, RecordedRelease(session), from, target);
+  {
+    Progress progress(std::cout, host::OutputIsTerminal(), steps.size());
+    session.onProgress = [&](std::string_view message) { progress.Show(message); };
+    for (const Plugin& plugin : steps) {
+      progress.BeginRelease(plugin.release);
+      RunStep(session, plugin);
+    }
+  }
+  std::cout << "The database is " << (steps.empty() ? "already " : "") << "at release " << target.Text() << ".\n";
+}
+
+int Fail(int exitCode, std::string_view message) {
+  std::cerr << "hublodb: " << host::Join(host::Split(host::Trim(message), '\n'), " ") << '\n';
+  return exitCode;
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app("Upgrades and administers the application's database.", "hublodb");
+  app.require_subcommand(1)->fallthrough();
+  app.footer("The password is read from HUBLODB_PASSWORD, or by the client library's own means.");
+
+  std::string url = "firebird:sample.fdb";
+  app.add_option("--database", url,
+                 "firebird:PATH, firebird://user@host:port/PATH, postgresql://..., oracle:ODBC or sqlserver:ODBC")
+      ->type_name("URL")
+      ->capture_default_str();
+
+  app.add_subcommand("init", "Create the sample database")->callback([&] { InitCommand(host::ParseUrl(url)); });
+  app.add_subcommand("status", "Show the database's release")->callback([&] { StatusCommand(host::ParseUrl(url)); });
+
+  std::optional<std::string> from;
+  std::optional<std::string> to;
+  auto* upgrade = app.add_subcommand("upgrade", "Run the release steps that the database lacks");
+  upgrade->add_option("--from", from, "The release of a database that records none")->type_name("RELEASE");
+  upgrade->add_option("--to", to, "Stop at this release instead of the newest")->type_name("RELEASE");
+  upgrade->callback([&] { UpgradeCommand(host::ParseUrl(url), OptionalRelease(from), OptionalRelease(to)); });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  } catch (const CLI::ExtrasError&) {
+    // Not quoted back: a URL that lost its --database may hold a password.
+    return Fail(kUsageError, "unexpected arguments; see hublodb --help");
+  } catch (const CLI::ParseError& error) {
+    return Fail(kUsageError, Format("%s; see hublodb --help", error.what()));
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace hublo::runner
+
+int main(int argc, char** argv) {
+  try {
+    return hublo::runner::Run(argc, argv);
+  } catch (const std::exception& error) {
+    return hublo::runner::Fail(hublo::runner::kFailure, error.what());
+  }
+}

@@ -1,0 +1,111 @@
+// Every step, stopped as a killed process would be and run again, must end as an undisturbed run does.
+//
+// By default a fixed spread of stopping points is tried. HUBLO_ALL_STOPS=1 takes every one.
+
+#include <iostream>
+#include <set>
+
+#include "host/platform/environment.h"
+#include "host/values/text.h"
+#include "runner/upgrade.h"
+#include "tests/support/database_test.h"
+#include "tests/support/interruption.h"
+#include "tests/support/snapshot.h"
+
+namespace hublo::test {
+namespace {
+
+constexpr std::size_t kSpread = 3;
+
+std::set<std::size_t> ChooseStops(std::size_t count) {
+  const std::size_t wanted = host::Setting("HUBLO_ALL_STOPS") ? count : std::min(count, kSpread);
+  std::set<std::size_t> stops;
+  for (std::size_t i = 0; i < wanted; ++i) stops.insert((2 * i + 1) * count / (2 * wanted));
+  return stops;
+}
+
+Snapshot SnapshotOf(const Database& database) {
+  host::Session session(database.Connect(), database.server);
+  return TakeSnapshot(session);
+}
+
+/// Reading hundreds of tables after every stop would take hours, so only those that a run can have touched are read:
+/// the ones it names, and the ones that the undisturbed run changed through a cascade or a trigger.
+class Touched {
+ public:
+  Touched(const Snapshot& before, const Snapshot& after) {
+    for (const auto& [name, lines] : after) {
+      if (!before.contains(name) || before.at(name) != lines) names_.insert(name);
+    }
+  }
+
+  void AddNamedIn(const Trace& trace) {
+    for (std::string statement : trace.statements) {
+      std::ranges::replace_if(
+          statement, [](unsigned char c) { return std::isalnum(c) == 0 && c != '_'; }, ' ');
+      for (std::string& word : host::Split(host::ToUpper(statement), ' ')) names_.insert(std::move(word));
+    }
+  }
+
+  bool operator()(const std::string& name) const { return name == "triggers" || names_.contains(name); }
+
+  Snapshot Narrow(Snapshot snapshot) const {
+    for (auto& [name, lines] : snapshot) {
+      if (!(*this)(name)) lines.clear();
+    }
+    return snapshot;
+  }
+
+ private:
+  std::set<std::string> names_;
+};
+
+using Case = std::tuple<TTipoCon, std::string>;
+class Recovery : public testing::TestWithParam<Case> {};
+
+TEST_P(Recovery, EndsAsAnUndisturbedRun) {
+  const runner::Plugin& plugin = PluginOf(std::get<std::string>(GetParam()));
+  const auto step = [&](host::Session& session) { runner::RunStep(session, plugin); };
+  const auto start = Database::Sample(std::get<TTipoCon>(GetParam()), plugin.anterior);
+
+  const auto undisturbed = start->Copy();
+  const Trace trace = RunTraced(*undisturbed, step);
+  const Snapshot expected = SnapshotOf(*undisturbed);
+
+  EXPECT_EQ(ErrorOf([&] { RunTraced(*undisturbed, step); }), "") << "in a second run";
+  std::string differences = Differences(expected, SnapshotOf(*undisturbed));
+  ASSERT_TRUE(differences.empty()) << "after a second run:\n" << differences;
+
+  Touched touched(SnapshotOf(*start), expected);
+  touched.AddNamedIn(trace);
+  const auto stops = ChooseStops(trace.stoppingPoints.size());
+  for (const std::size_t stop : stops) {
+    SCOPED_TRACE(Format("stopped at point %d, before: %s", stop, LeftStr(trace.stoppingPoints[stop], 200)));
+    const auto database = start->Copy();
+    RunTraced(*database, step, stop);
+    differences = ErrorOf([&] { touched.AddNamedIn(RunTraced(*database, step)); });
+    if (differences.empty()) {
+      host::Session session(database->Connect(), database->server);
+      differences = Differences(touched.Narrow(expected), TakeSnapshot(session, touched));
+    }
+    EXPECT_TRUE(differences.empty()) << differences;
+  }
+  std::cout << Format("%s: %d of %d stopping points\n", plugin.release.Text(), stops.size(),
+                      trace.stoppingPoints.size());
+}
+
+std::vector<std::string> Releases() {
+  std::vector<std::string> releases;
+  for (const auto& plugin : BuiltChain().Plugins()) releases.push_back(plugin.release.Text());
+  return releases;
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  const auto& [server, release] = info.param;
+  return testing::PrintToString(server) + "_" + host::ReplaceAll(release, ".", "_");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Recovery, testing::Combine(RealServers(), testing::ValuesIn(Releases())), CaseName);
+
+}  // namespace
+}  // namespace hublo::test

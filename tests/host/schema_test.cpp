@@ -1,0 +1,157 @@
+#include "tests/support/database_test.h"
+#include "tests/support/interruption.h"
+#include "tests/support/snapshot.h"
+
+namespace hublo::test {
+namespace {
+
+class SchemaRequests : public DatabaseTest {
+ protected:
+  void SetUp() override {
+    OpenEmpty();
+    CriarTabela(*conv, "PAI", {{"ID", ftInteger}}, "ID");
+    CriarTabela(*conv, "T",
+                {{"ID", ftInteger},
+                 {"CONTA", ftFMTBcd, 15, NotNull},
+                 {"VALOR", ftFMTBcd, 14, 4},
+                 {"NOME", ftString, 20},
+                 {"PAI", ftInteger}},
+                "ID");
+    Exec("INSERT INTO PAI VALUES (1)");
+    Exec("INSERT INTO T VALUES (1, 123456789012345, 1234.5670, 'Conceição', 1)");
+    Exec("INSERT INTO T VALUES (2, 7, NULL, NULL, NULL)");
+  }
+
+  std::string Trigger(std::string_view assignment) const {
+    return Format(OnFirebird() ? "AS BEGIN %s; END" : "BEGIN %s; RETURN NEW; END;", assignment);
+  }
+};
+
+TEST_P(SchemaRequests, AreFinishedByTheirRepetitionWhereverTheyWereStopped) {
+  const auto requests = [](host::Session& on) {
+    TnDMConvBase c(on);
+    c.CriarCampo("T", {"VEZES", ftSmallint, NotNull}, Posicao{2}, "UPDATE T SET VEZES = COALESCE(VEZES, 0) + 1");
+    c.CriarCampo("T", {"SIGLA", ftString, 3}, Posicao{99},
+                 "UPDATE T SET SIGLA = {LEFT(NOME, 1)} || COALESCE(SIGLA, '')");
+    c.MudarTipoCampo("T", "CONTA", ftString, 30);
+    c.MudarTipoCampo("T", "VALOR", ftFMTBcd, 7, 3);
+    c.MudarNomeCampo("T", "nome", "TITULO");
+    c.MudarNotNullCampo("T", "TITULO", NotNull, "-");
+    c.DeletarPRIMARYKEY("T");
+    c.CriarPRIMARYKEY("T", "ID, TITULO");
+    c.CriarIndice("IXT", "T", Desc, "VEZES, ID");
+    c.CriarCONSTRAINTS("T", "FKT", "PAI", "PAI", "ID", Cascade);
+  };
+  session.reset();
+  const auto start = database->Copy();
+  const std::size_t stops = RunTraced(*database, requests).stoppingPoints.size();
+
+  session.emplace(database->Connect(), GetParam());
+  const Snapshot expected = TakeSnapshot(*session);
+  EXPECT_THAT(Select("SELECT VEZES, SIGLA, CONTA, VALOR, TITULO FROM T ORDER BY ID"),
+              ElementsAre("1|C|123456789012345|1234.567|Conceição", "1|NULL|7|NULL|-"));
+  EXPECT_THAT(Schema("T"), testing::IsSupersetOf({"VEZES SMALLINT NOT NULL", "CONTA VARCHAR(30) NOT NULL",
+                                                  "IXT index (VEZES, ID) descending",
+                                                  "FKT foreign (PAI) to PAI (ID) on delete cascade"}));
+  EXPECT_THAT(Schema("T")[1], HasSubstr(OnFirebird() ? "VEZES" : "CONTA"));
+  EXPECT_THAT(Schema("T")[3], HasSubstr(OnFirebird() ? "VALOR" : "TITULO"));
+
+  for (std::size_t stop = 0; stop < stops; ++stop) {
+    const auto copy = start->Copy();
+    const Trace trace = RunTraced(*copy, requests, stop);
+    host::Session again(copy->Connect(), GetParam());
+    requests(again);
+    EXPECT_EQ(Differences(expected, TakeSnapshot(again)), "") << trace.stoppingPoints.back();
+  }
+}
+
+TEST_P(SchemaRequests, RemovingWhatIsAbsentDoesNothingButOtherRequestsNeedTheirTable) {
+  const Snapshot before = TakeSnapshot(*session);
+  for (const char* table : {"T", "AUSENTE"}) {
+    conv->DeletarCampo(table, "X");
+    conv->DeletarCONSTRAINTS(table, "X");
+    conv->DeletarCONSTRAINTSUnico("X", table);
+    conv->DeletarPRIMARYKEY(table, "X");
+    conv->DeletarIndice("PKT", table);
+    conv->DeletarTRIGGER("X", table);
+  }
+  conv->DeletarIndice("X");
+  conv->DeletarVisao("X");
+  conv->DeletarTabela("X");
+  conv->CriarPRIMARYKEY("t", "id");
+  EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
+
+  EXPECT_THROW(conv->CriarCampo("AUSENTE", {"X", ftDate}), Erro);
+  EXPECT_THROW(conv->CriarIndice("X", "AUSENTE", Asc, "X"), Erro);
+  EXPECT_THROW(conv->MudarNomeCampo("T", "X", "Y"), Erro);
+  EXPECT_THROW(conv->CriarPRIMARYKEY("T", "CONTA"), Erro);
+  EXPECT_THROW(conv->DeletarCampo("T", "ID"), Erro);
+}
+
+TEST_P(SchemaRequests, RetypingFailsRatherThanLosesAnything) {
+  const Snapshot before = TakeSnapshot(*session);
+  const Campo kTooSmall[] = {{"NOME", ftString, 8},      {"CONTA", ftString, 14}, {"CONTA", ftFMTBcd, 14},
+                             {"VALOR", ftFMTBcd, 14, 2}, {"VALOR", ftInteger},    {"CONTA", ftInteger}};
+  for (const Campo& to : kTooSmall) {
+    EXPECT_THROW(conv->MudarTipoCampo("T", to.nome, to.tipo, to.tamanho, to.escala), Erro) << to.nome << to.tamanho;
+  }
+  EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
+  conv->MudarTipoCampo("T", "NOME", ftString, 9);
+  EXPECT_THAT(Select("SELECT NOME FROM T ORDER BY ID"), ElementsAre("Conceição", "NULL"));
+}
+
+TEST_P(SchemaRequests, AColumnCanGrowUnderItsViews) {
+  conv->CriarVisao("V", "SELECT ID FROM T");
+  conv->CriarVisao("V", "SELECT ID, NOME, {UCASE(NOME)} AS MAIUSCULO FROM T");
+  conv->CriarVisao("W", "SELECT ID, NOME FROM V");
+  conv->MudarTipoCampo("T", "NOME", ftString, 40);
+  conv->MudarTipoCampo("T", "VALOR", ftFMTBcd, 18, 6);
+  const std::string nome(40, 'x');
+  Exec(Sql("UPDATE T SET NOME = %s WHERE ID = 2", nome));
+  EXPECT_THAT(Select("SELECT W.NOME, VALOR FROM W JOIN T USING (ID) ORDER BY ID"),
+              ElementsAre("Conceição|1234.567000", nome + "|NULL"));
+}
+
+TEST_P(SchemaRequests, ADroppedFieldTakesItsKeysAlong) {
+  conv->CriarCONSTRAINTS("T", "FKT", "PAI", "PAI", "ID");
+  conv->CriarCONSTRAINTSUnico("UNQT", "T", "PAI, CONTA");
+  conv->CriarIndiceUnico("IXT", "T", Asc, "CONTA");
+  conv->DeletarCampo("T", "PAI");
+  EXPECT_FALSE(conv->CONSTRAINTSExiste("FKT"));
+  EXPECT_FALSE(conv->CONSTRAINTSExiste("UNQT"));
+  EXPECT_TRUE(conv->INDICEExiste("ixt"));
+  conv->DeletarIndice("IXT");
+  EXPECT_FALSE(conv->INDICEExiste("IXT"));
+}
+
+TEST_P(SchemaRequests, AKeyNameOfAnotherTableIsLeftAlone) {
+  CriarTabela(*conv, "UMATABELACOMNOMEDETRINTALETRAS", {{"PAI", ftInteger}}, "PAI");
+  conv->CriarCONSTRAINTS("UMATABELACOMNOMEDETRINTALETRAS", "FKPAI", "PAI", "PAI", "ID");
+  for (int run = 0; run < 2; ++run) conv->CriarCONSTRAINTS("T", "FKPAI", "PAI", "PAI", "ID");
+  EXPECT_THAT(Schema("T"), Contains(HasSubstr("foreign")).Times(1));
+
+  conv->DeletarCONSTRAINTS("T", "FKPAI");
+  EXPECT_THAT(Schema("T"), Not(Contains(HasSubstr("foreign"))));
+  EXPECT_TRUE(conv->CONSTRAINTSExiste("FKPAI"));
+}
+
+TEST_P(SchemaRequests, TriggersAreReplacedSwitchedAndDropped) {
+  const auto touch = [&] {
+    Exec("UPDATE T SET CONTA = 0 WHERE ID = 2");
+    return Select("SELECT CONTA FROM T WHERE ID = 2").at(0);
+  };
+  conv->CriarTRIGGER("TBU", "T", Before, {OnUpdate}, Trigger("NEW.CONTA = 1"));
+  conv->CriarTRIGGER("TBU", "T", Before, {OnInsert, OnUpdate}, Trigger("NEW.CONTA = 2"));
+  EXPECT_EQ(touch(), "2");
+  ControlaEstadoTrigger("T", "TBU", Inativa);
+  EXPECT_EQ(touch(), "0");
+  ControlaEstadoTrigger("T", "TBU", Ativa);
+  EXPECT_EQ(touch(), "2");
+  conv->DeletarTRIGGER("TBU", "t");
+  EXPECT_EQ(touch(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SchemaRequests, RealServers(), ServerName());
+
+}  // namespace
+}  // namespace hublo::test

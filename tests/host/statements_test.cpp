@@ -1,0 +1,188 @@
+#include "framework/operacao_fiscal.h"
+#include "tests/support/database_test.h"
+#include "tests/support/interruption.h"
+#include "tests/support/servers.h"
+
+namespace hublo::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Statements : public DatabaseTest {
+ protected:
+  void SetUp() override {
+    OpenEmpty();
+    CriarTabela(*conv, "T", {{"ID", ftInteger}, {"NOME", ftString, 60, NotNull}, {"PAI", ftInteger}, {"DATA", ftDate}},
+                "ID");
+    conv->CriarCONSTRAINTS("T", "FKT", "PAI", "T", "ID");
+    Exec("INSERT INTO T VALUES (1, 'Importação', NULL, DATE '2021-03-17')");
+  }
+
+  static std::string Row(int id) { return Sql("INSERT INTO T (ID, NOME) VALUES (%s, 'x')", id); }
+};
+
+TEST_P(Statements, ValuesComeBackAsTheyWentIn) {
+  const struct {
+    Campo campo;
+    Variant valor;
+    const char* lido;
+  } kCases[] = {
+      {{"A", ftString, 50},
+       "d'água ? :x ; % \\ {UCASE(a)} || $body$ – “é” ",
+       "d'água ? :x ; % \\ {UCASE(a)} || $body$ – “é” "},
+      {{"B", ftFMTBcd, 18}, 999999999999999999, "999999999999999999"},
+      {{"C", ftFMTBcd, 14, 2}, Decimal{"-0.05"}, "-0.05"},
+      {{"D", ftFloat}, 0.25, "0.25"},
+      {{"E", ftDate}, "02/01/1900", "1900-01-02"},
+      {{"F", ftTime}, Hora(9h + 5min + 120ms), "09:05:00.12"},
+      {{"G", ftTimeStamp}, DataHora(std::chrono::local_days(2021y / 1 / 31) + 23h), "2021-01-31 23:00:00"},
+      {{"H", ftFixedChar, 3}, "ç", "ç"},
+      {{"I", ftMemo}, "ação\r\n", "ação\r\n"},
+      {{"J", ftBlob}, "<a/>", "<a/>"},
+      {{"K", ftString, 10}, 2021y / 1 / 1, "2021-01-01"},
+      {{"L", ftSmallint}, "", "NULL"},
+  };
+  for (const auto& [campo, valor, lido] : kCases) {
+    conv->CriarCampo("T", campo);
+    TConvBlockCommand block({neKeyViolation});
+    block.AddCommand(
+        Format("UPDATE T SET %s = %s WHERE {UCASE(NOME)} <> ''", campo.nome, ValorParaSQL(valor, campo.tipo)));
+    block.ExecutarCommands();
+    EXPECT_THAT(Select(Format("SELECT %s FROM T", campo.nome)), ElementsAre(lido));
+  }
+  EXPECT_THROW(ValorParaSQL("1; DROP TABLE T", ftFMTBcd), Erro);
+}
+
+TEST_P(Statements, EscapesAreRewrittenAndNest) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"{UCASE(NOME)}", "IMPORTAÇÃO"},
+      {"{LCASE({UCASE(NOME)})}", "importação"},
+      {"{LEFT(NOME, 8)}", "Importaç"},
+      {"{SUBSTRING(NOME, 8, 2)}", "çã"},
+      {"{LOCATE('PORT', {UCASE(NOME)})}", "3"},
+      {"{REPLACE(REPLACE({UCASE(NOME)},'Ç','C'),'Ã','A')}", "IMPORTACAO"},
+      {"{REPLACE(NOME, 'ção', '),}''')}", "Importa),}'"},
+      {"CAST({TIMESTAMPADD(DAY, - {EXTRACT(DAY, DATA)} + 1, DATA)} AS DATE)", "2021-03-01"},
+      {"(SELECT {LIMIT(1)} X.ID FROM T X, T Y)", "1"},
+  };
+  for (const auto& [escape, expected] : kCases) {
+    EXPECT_THAT(Select(Format("SELECT %s FROM T", escape)), ElementsAre(expected)) << escape;
+  }
+  EXPECT_THAT(ErrorOf([&] { Select("SELECT {SOUNDEX(NOME)} FROM T"); }), HasSubstr("unknown escape"));
+}
+
+TEST_P(Statements, OnlyTheNamedErrorsAreTolerated) {
+  EmTransacao(*conv, [&] {
+    conv->ExecutarSQL(Row(2), {neKeyViolation});
+    conv->ExecutarSQL(Row(1), {neKeyViolation});
+    conv->ExecutarSQL("DROP TABLE AUSENTE", {neObjectNotFound});
+    conv->ExecutarSQL(Row(3));
+  });
+  conv->ExecutarSQL(Row(1), {neKeyViolation});
+  EXPECT_THAT(Select("SELECT ID FROM T ORDER BY 1"), ElementsAre("1", "2", "3"));
+
+  for (const char* sql : {"UPDATE T SET PAI = 9", "UPDATE T SET NOME = NULL", "UPDATE AUSENTE SET A = 1"}) {
+    EXPECT_THROW(ExecutarEmTransacao(*conv, sql, {neObjectNotFound, neKeyViolation, neLockConflict}), Erro) << sql;
+  }
+  EXPECT_THROW(conv->ExecutarSQL(Row(1)), Erro);
+}
+
+TEST_P(Statements, EverythingSharesOneTransaction) {
+  conv->Commit();
+  conv->RollBack();
+  conv->StartTransaction();
+  ExecutarSQLDireto(Row(2));
+  EXPECT_EQ(nDMSQLDataSet.PegarQtdRegistro("T", "ID"), 2);
+  EXPECT_EQ(ExecutarSQL("SELECT ID FROM T ORDER BY ID").Last().FieldByName("id").AsInteger(), 2);
+  EXPECT_THROW(conv->DeletarTabela("T"), Erro);
+  nDMConexao.RollBack();
+  EXPECT_FALSE(nDMSQLDataSet.PegarTemRegistro("T", "ID", "ID = 2"));
+}
+
+TEST_P(Statements, ABlockGoesInBulkAndIsAllOrNothing) {
+  const auto run = [&](TnDBErros tolerated) {
+    TConvBlockCommand block(tolerated);
+    for (int id = 1200; id > 0; --id) block.AddCommandInsert(Row(id));
+    block.ExecutarCommands();
+  };
+  EXPECT_THROW(run({}), Erro);
+  EXPECT_THAT(Select("SELECT COUNT(*) FROM T"), ElementsAre("1"));
+
+  const Trace trace = RunTraced(*database, [&](host::Session& /*current*/) { run({neKeyViolation}); });
+  EXPECT_LE(trace.statements.size(), 30U);
+  EXPECT_THAT(Select("SELECT COUNT(*), MIN(NOME) FROM T"), ElementsAre("1200|Importação"));
+}
+
+TEST_P(Statements, LookupsFindFreeCodes) {
+  for (const int id : {2, 4}) Exec(Row(id));
+  EXPECT_EQ(nDMSQLDataSet.PegarProximoCodigo("T", "ID"), 5);
+  EXPECT_EQ(nDMSQLDataSet.PegarProximoCodigoInt("T", "ID", "ID > 9"), 1);
+  EXPECT_EQ(nDMSQLDataSet.PegarCodigoVago("T", "ID", "ID < 5"), 3);
+  EXPECT_THROW(nDMSQLDataSet.PegarCodigoVago("T", "ID", "ID < 3"), Erro);
+  EXPECT_TRUE(nDMSQLDataSet.PegarValorCampo("T", "NOME", "ID = 3").IsNull());
+}
+
+TEST_P(Statements, GeneratorsStartWhereToldAndNeverGoBack) {
+  const auto next = [&](const char* generator) {
+    return Select(Sql("SELECT %s FROM T", GetGenCommand(generator))).at(0);
+  };
+  conv->CriarGENERATOR("G1");
+  conv->CriarGENERATOR("G0", 0);
+  AtualizarSequence("G1", 0);
+  EXPECT_EQ(next("G0"), "0");
+  EXPECT_EQ(next("G1"), "1");
+  AtualizarSequence("G1", 50);
+  AtualizarSequence("G1", 20);
+  conv->CriarGENERATOR("g1", 5);
+  EXPECT_EQ(next("G1"), "50");
+}
+
+TEST_P(Statements, AStoredFiscalOperationIsKept) {
+  OpenBefore("21.3.0");
+  for (const char* text : {"primeira", "segunda"}) {
+    EmTransacao(*conv, [&] {
+      CriarOperacaoFis(*conv, {7, text, 16, LancaCfop | LancaOutraOpe});
+      CriarOperacaoFisAjuste(*conv, {7, 1, 2, 2021y / 1 / 1, kSemFim, text, "SC"});
+      CriarOperacaoFisOrdem(*conv, 7, kDesdeSempre, "layout", 1);
+      CriarECFOperacaoFis(*conv, {kDesdeSempre, "v1", 7, text, "E", "", "A"});
+    });
+  }
+  ExcluirOperacaoFisAjuste(*conv, 7, 1, 3);
+  EXPECT_THAT(Select("SELECT DESCROPERACAOFIS, LANCACFOP, LANCAOPECOMPL, LANCAOUTRAOPE, CODIGOAJUSTE FROM OPERACAOFIS"
+                     " JOIN OPERACAOFISAJUSTE USING (CODIGOOPERACAOFIS) WHERE CODIGOOPERACAOFIS = 7"),
+              ElementsAre("primeira|1|0|1|primeira"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Statements, RealServers(), ServerName());
+
+class LostConnection : public DatabaseTest {};
+
+TEST_P(LostConnection, IsReopenedExceptInsideATransaction) {
+  database = Database::Empty(GetParam());
+  const auto url = host::ParseUrl(
+      OnFirebird() ? Format("firebird://SYSDBA@127.0.0.1:%d/%s", FirebirdPort(), database->name) : database->Url());
+  host::Session other(url);
+  const auto cut = [&] {
+    other.Execute(OnFirebird() ? "DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"
+                               : "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity"
+                                 " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+  };
+  conv.emplace(session.emplace(url));
+  CriarTabela(*conv, "T", {{"ID", ftInteger}}, "ID");
+
+  conv->StartTransaction();
+  Exec("INSERT INTO T VALUES (1)");
+  cut();
+  EXPECT_THROW(conv->Reconectar(), Erro);
+  EXPECT_THROW(conv->Commit(), Erro);
+  conv->RollBack();
+
+  conv->Reconectar();
+  EXPECT_TRUE(conv->TabelaCampoExiste("T", "ID"));
+  EXPECT_THAT(Select("SELECT ID FROM T"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostConnection, RealServers(), ServerName());
+
+}  // namespace
+}  // namespace hublo::test

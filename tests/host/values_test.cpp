@@ -1,0 +1,50 @@
+#include "host/connection/url.h"
+#include "tests/support/database_test.h"
+
+namespace hublo::test {
+namespace {
+
+TEST(Format, FillsPlaceholdersInTurnOrByIndex) {
+  EXPECT_EQ(Format("%s %S %d %D%%", "a", "%s", 1, 999999999999999999), "a %s 1 999999999999999999%");
+  EXPECT_EQ(Format("%1:s %0:s %s", "a", "b"), "b a b");
+  for (const char* format : {"%s %s", "%d", "%x", "50%", "%3:s"}) EXPECT_THROW(Format(format, "a"), Erro) << format;
+}
+
+TEST(Texts, AreCutByCharacters) {
+  EXPECT_EQ(Length("ação–"), 5U);
+  EXPECT_EQ(LeftStr("ação", 3), "açã");
+  EXPECT_EQ(LeftStr("ação", 9), "ação");
+}
+
+TEST(Variant, RaisesRatherThanGuesses) {
+  EXPECT_EQ(Variant(Decimal{"12.00"}).AsInteger(), 12);
+  EXPECT_THROW(Variant(Decimal{"12.50"}).AsInteger(), Erro);
+  EXPECT_EQ(VarToIntDef("1x", 7), 7);
+  EXPECT_EQ(ConvertStrToDate("01/02/2021 10:00:00"), 2021y / 2 / 1);
+  for (const char* text : {"", "31/02/2021", "2021-02-01", "01/02/21", "257/01/2021"}) {
+    EXPECT_THROW(ConvertStrToDate(text), Erro) << text;
+  }
+  EXPECT_THROW(Variant().AsDate(), Erro);
+}
+
+TEST(Releases, CompareAsNumbers) {
+  EXPECT_LT(VerStrToLongWord("21.9.1.0", 4), VerStrToLongWord("21.10.0.0", 4));
+  for (const char* text : {"21.3", "21.3.x", "21.3.0.1", "21.300.0"}) EXPECT_THROW(runner::Release{text}, Erro) << text;
+}
+
+TEST(Url, NamesAFirebirdFileOrAlias) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"firebird:dados/a.fdb", "|||dados/a.fdb"},
+      {"firebird://ana@srv:3051/var/a.fdb", "ana|srv|3051|/var/a.fdb"},
+      {"firebird://srv//a.fdb", "|srv||/a.fdb"},
+      {"firebird://srv/contabil", "|srv||contabil"},
+      {"firebird://srv/C:/dados/a.fdb", "|srv||C:/dados/a.fdb"},
+  };
+  for (const auto& [text, expected] : kCases) {
+    const auto url = host::ParseUrl(text);
+    EXPECT_EQ(Format("%s|%s|%s|%s", url.user, url.host, url.port, url.target), expected);
+  }
+}
+
+}  // namespace
+}  // namespace hublo::test

@@ -1,0 +1,113 @@
+#include "runner/progress.h"
+#include "tests/support/database_test.h"
+#include "tests/support/hublodb.h"
+#include "tests/support/servers.h"
+#include "tests/support/snapshot.h"
+
+namespace hublo::test {
+namespace {
+
+class Runner : public DatabaseTest {
+ protected:
+  // The embedded engine lets only one process at a time open a file.
+  Outcome Do(std::vector<std::string> arguments) {
+    session.reset();
+    arguments.insert(arguments.begin(), {"--database", database->Url()});
+    Outcome outcome = Hublodb({arguments});
+    conv.emplace(session.emplace(database->Connect(), GetParam()));
+    return outcome;
+  }
+
+  Lines Recorded() { return Select("SELECT VERSAO FROM HUBLOVERSAO"); }
+};
+
+TEST_P(Runner, TakesTheSampleToTheNewestRelease) {
+  OpenEmpty();
+  ASSERT_EQ(Do({"init"}).exitCode, 0);
+  EXPECT_THAT(Do({"status"}).out, HasSubstr("at release 21.2.1"));
+
+  EXPECT_THAT(Do({"upgrade", "--to", "21.3.1"}).out, HasSubstr("\nCriando tabela WEBSERVICESCXML\n"));
+  EXPECT_THAT(Recorded(), ElementsAre("21.3.1"));
+
+  for (int run = 0; run < 2; ++run) {
+    const Outcome outcome = Do({"upgrade"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+  }
+  EXPECT_THAT(Recorded(), ElementsAre(BuiltChain().Newest().Text()));
+}
+
+TEST_P(Runner, BadInputLeavesTheDatabaseUntouched) {
+  OpenBefore("21.3.1");
+  const Snapshot before = TakeSnapshot(*session);
+  const std::pair<Lines, const char*> kCases[] = {
+      {{"init"}, "not empty"},
+      {{"upgrade", "--to", "21.3.9"}, "unknown release"},
+      {{"upgrade", "--from", "20.1.0"}, "unknown release"},
+      {{"upgrade", "--to", "ontem"}, "not a release"},
+      {{"upgrade", "--to", "21.2.1"}, "older"},
+      {{"upgrade", "--from", "21.3.1"}, "skip"},
+  };
+  for (const auto& [arguments, complaint] : kCases) ExpectFailure(Do(arguments), complaint);
+  EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
+}
+
+TEST_P(Runner, AFailedStepIsReportedAndTakenUpByTheSameCommand) {
+  OpenBefore("21.3.0");
+  conv->DeletarTabela("HUBLOVERSAO");
+  ExpectFailure(Do({"upgrade"}), "--from");
+
+  const Lines command = {"upgrade", "--from", "21.2.1", "--to", "21.3.1"};
+  CriarTabela(*conv, "WEBSERVICESCXML", {{"OUTRA", ftInteger}}, {});
+  ExpectFailure(Do(command), "release 21.3.1 failed at \"Criando FKWEBSERVICESCXMLCFGESTAB\": ");
+  EXPECT_THAT(Recorded(), ElementsAre("21.3.0"));
+
+  conv->DeletarTabela("WEBSERVICESCXML");
+  EXPECT_EQ(Do(command).exitCode, 0);
+  EXPECT_THAT(Recorded(), ElementsAre("21.3.1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Runner, RealServers(), ServerName());
+
+TEST(RunnerLogin, FailsInOneLineThatShowsNoPassword) {
+  const std::string missing = NewTempPath(".fdb");
+  const std::pair<std::string, const char*> kCases[] = {
+      {"mysql://ana:errada@srv/db", "unknown database URL"},
+      {"firebird:" + missing, "No such file"},
+      {"firebird://ana:errada@srv/db", "HUBLODB_PASSWORD"},
+      {Format("firebird://SYSDBA@127.0.0.1:%d/%s", FirebirdPort(), missing), "password"},
+      {Format("postgresql://postgres@127.0.0.1:%d/postgres", PostgreSqlPort()), "password"},
+      {"postgresql://ana:errada@[srv/db", "malformed"},
+      {"oracle:DSN=ausente", "not found"},
+  };
+  for (const auto& [url, complaint] : kCases) {
+    const Outcome outcome = Hublodb({{"--database", url, "upgrade"}, {"HUBLODB_PASSWORD=errada"}});
+    ExpectFailure(outcome, complaint);
+    EXPECT_THAT(outcome.err, Not(HasSubstr("errada")));
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(RunnerUsage, ExitsWithTwo) {
+  for (const Lines& arguments : {Lines{}, Lines{"downgrade"}, Lines{"upgrade", "--to"}}) {
+    EXPECT_EQ(Hublodb({arguments}).exitCode, 2);
+  }
+}
+
+TEST(Chain, RefusesAGap) {
+  const auto folder = NewTempPath();
+  std::filesystem::create_directory(folder);
+  std::filesystem::copy(runner::PluginFolder() / "upg_21_3_0.so", folder / "upg_21_2_9.so");
+  std::filesystem::copy(runner::PluginFolder() / "upg_21_3_1.so", folder);
+  EXPECT_THAT(ErrorOf([&] { runner::Chain{folder}; }), HasSubstr("starts from 21.3.0"));
+}
+
+TEST(Progress, StaysOnOneLineOfATerminal) {
+  std::ostringstream out;
+  runner::Progress progress(out, true, 57);
+  progress.BeginRelease(runner::Release("21.3.0"));
+  progress.Show("Criando tabela");
+  EXPECT_THAT(out.str(), testing::AllOf(HasSubstr("[1/57] 21.3.0 Criando tabela"), Not(HasSubstr("\n"))));
+}
+
+}  // namespace
+}  // namespace hublo::test

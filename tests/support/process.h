@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hublo::test {
+
+/// This process's own temporary folder, removed when it ends.
+const std::filesystem::path& TempFolder();
+/// A path in that folder that has not been handed out before.
+std::filesystem::path NewTempPath(const std::string& suffix = {});
+
+std::string ReadFile(const std::filesystem::path& file);
+void WriteFile(const std::filesystem::path& file, const std::string& contents);
+
+struct Command {
+  std::vector<std::string> arguments;
+  /// NAME=value, on top of this process's environment.
+  std::vector<std::string> environment = {};
+  std::string input = {};
+};
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+/// A running program, which is told to quit should this process die first.
+class Process {
+ public:
+  explicit Process(const Command& command);
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  Outcome Wait();
+
+ private:
+  pid_t id_;
+  std::filesystem::path out_ = NewTempPath(".out");
+  std::filesystem::path err_ = NewTempPath(".err");
+};
+
+Outcome Run(const Command& command);
+/// Raises unless the program succeeds.
+Outcome RunOrThrow(const Command& command);
+
+}  // namespace hublo::test

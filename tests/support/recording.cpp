@@ -1,0 +1,191 @@
+#include "tests/support/recording.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "framework/util.h"
+#include "host/values/text.h"
+#include "runner/upgrade.h"
+#include "sample/sample.h"
+#include "tests/support/database.h"
+
+namespace hublo::test {
+namespace {
+
+using host::Column;
+using host::Key;
+using host::KeyKind;
+using host::ObjectKind;
+
+/// Matches the start of a text and keeps the groups; Rest is what follows.
+class Match {
+ public:
+  bool operator()(const std::string& text, const char* pattern) {
+    static std::map<const char*, std::regex> compiled;
+    const std::regex& expression = compiled.try_emplace(pattern, pattern).first->second;
+    return std::regex_search(text, groups_, expression, std::regex_constants::match_continuous);
+  }
+  std::string operator[](std::size_t group) const { return groups_[group]; }
+  std::string Rest() const { return groups_.suffix(); }
+
+ private:
+  std::smatch groups_;
+};
+
+[[noreturn]] void Refuse(const std::string& reason) {
+  throw host::DatabaseError(reason, "42000");
+}
+
+template <class Item>
+Item& Named(std::vector<Item>& items, const std::string& name) {
+  const auto found = std::ranges::find(items, name, &Item::name);
+  if (found == items.end()) Refuse(name + " does not exist");
+  return *found;
+}
+
+template <class Item>
+void Add(std::vector<Item>& items, Item item) {
+  if (std::ranges::count(items, item.name, &Item::name) != 0) Refuse(item.name + " already exists");
+  items.push_back(std::move(item));
+}
+
+template <class Item>
+void Drop(std::vector<Item>& items, const std::string& name) {
+  items.erase(items.begin() + (&Named(items, name) - items.data()));
+}
+
+template <class Kind>
+std::string Letter(Kind kind) {
+  return {static_cast<char>(kind)};
+}
+
+std::vector<std::string> Names(const std::string& list) {
+  return host::Split(host::ReplaceAll(list, " DESC", " "), ',');
+}
+
+}  // namespace
+
+void RecordingConnection::Execute(const std::string& sql) {
+  sent.push_back(sql);
+  if (answer) answer(sql);
+  Follow(host::ReplaceAll(host::ToUpper(host::Trim(sql)), "\"", ""));
+}
+
+host::Rows RecordingConnection::Query(const std::string& sql) {
+  host::Rows rows;
+  if (sql == host::Trim(catalogue_.objects)) {
+    for (const auto& [name, kind] : objects_) rows.values.push_back({Letter(kind), name});
+    return rows;
+  }
+  sent.push_back(sql);
+  if (answer) rows = answer(sql);
+  if (rows.names.empty()) {
+    // The fields that a caller may ask for are among the query's words.
+    const std::regex word(R"(\w+)");
+    rows.names.assign(std::sregex_token_iterator(sql.begin(), sql.end(), word), {});
+  }
+  return rows;
+}
+
+host::Rows RecordingConnection::Lookup(const std::string& sql, const std::string& name) {
+  host::Rows rows;
+  if (sql == catalogue_.owners) {
+    for (const auto& [owner, table] : tables_) {
+      for (const Key& key : table.keys) {
+        if (key.name == name) rows.values.push_back({owner, Letter(key.kind)});
+      }
+    }
+    return rows;
+  }
+  const auto table = tables_.find(name);
+  if (table == tables_.end()) return rows;
+  if (sql == catalogue_.columns) {
+    for (const Column& column : table->second.columns) {
+      rows.values.push_back({column.name, column.type, column.notNull ? 1 : 0, column.pending ? 1 : 0});
+    }
+    return rows;
+  }
+  for (const Key& key : table->second.keys) {
+    for (const std::string& column : key.columns) {
+      rows.values.push_back({key.name, Letter(key.kind), column, 0, key.parent, Null, 0, 0});
+    }
+  }
+  return rows;
+}
+
+void RecordingConnection::Follow(const std::string& ddl) {
+  Match m;
+  if (m(ddl, R"(CREATE TABLE (\w+) \()")) {
+    objects_[m[1]] = ObjectKind::Table;
+    Table& table = tables_[m[1]];
+    std::string rest = m.Rest();
+    for (; !rest.starts_with("CONSTRAINT ") && m(rest, R"((\w+ \w+(\([^)]*\))?( NOT NULL)?)(, |\)))");
+         rest = m.Rest()) {
+      Alter(table, "ADD " + m[1]);
+    }
+    if (!rest.empty()) Alter(table, "ADD " + rest);
+  } else if (m(ddl, R"(CREATE (?:OR \w+ )?(VIEW|SEQUENCE|TRIGGER) (\w+))")) {
+    objects_[m[2]] = m[1] == "VIEW"      ? ObjectKind::View
+                     : m[1] == "TRIGGER" ? ObjectKind::Trigger
+                                         : ObjectKind::Generator;
+    if (m[1] == "VIEW") tables_[m[2]].columns = {{"ANY", "INT"}};
+  } else if (m(ddl, R"(DROP (?:TABLE|VIEW|SEQUENCE|TRIGGER) (\w+))")) {
+    objects_.erase(m[1]);
+    tables_.erase(m[1]);
+  } else if (m(ddl, R"(CREATE (UNIQUE )?INDEX (\w+) ON (\w+) \(([^)]*)\))")) {
+    Add(Existing(m[3]).keys, {m[2], m[1].empty() ? KeyKind::Index : KeyKind::UniqueIndex, Names(m[4])});
+  } else if (m(ddl, R"(DROP INDEX (\w+))")) {
+    for (auto& entry : tables_) std::erase_if(entry.second.keys, [&](const Key& key) { return key.name == m[1]; });
+  } else if (m(ddl, R"(ALTER TABLE (\w+) )")) {
+    Alter(Existing(m[1]), m.Rest());
+  } else if (m(ddl, R"(EXEC SP_RENAME '(\w+)\.(\w+)', '(\w+)')")) {
+    Alter(Existing(m[1]), Format("RENAME COLUMN %s TO %s", m[2], m[3]));
+  } else if (m(ddl, R"((?:BEGIN )?EXECUTE IMMEDIATE '([^']*)'; )")) {
+    Follow(m[1]);
+    Follow(m.Rest());
+  }
+}
+
+void RecordingConnection::Alter(Table& table, const std::string& clause) {
+  Match m;
+  if (m(clause, R"(ADD CONSTRAINT (\w+) (\w)[A-Z ]+\(([^)]*)\)(?: REFERENCES (\w+))?)")) {
+    for (const std::string& column : Names(m[3])) Named(table.columns, column);
+    if (!m[4].empty()) Existing(m[4]);
+    Add(table.keys, {.name = m[1], .kind = static_cast<KeyKind>(m[2][0]), .columns = Names(m[3]), .parent = m[4]});
+  } else if (m(clause, R"(ADD (\w+) (\w+(?:\([^)]*\))?)( NOT NULL)?( CONSTRAINT NOTFILLED)?)")) {
+    Add(table.columns, {m[1], m[2], !m[3].empty(), !m[4].empty()});
+  } else if (m(clause, "DROP CONSTRAINT NOTFILLED")) {
+    for (Column& column : table.columns) column.pending = false;
+  } else if (m(clause, R"(DROP CONSTRAINT (\w+))")) {
+    Drop(table.keys, m[1]);
+  } else if (m(clause, R"(DROP COLUMN (\w+))")) {
+    Drop(table.columns, m[1]);
+  } else if (m(clause, R"(RENAME COLUMN (\w+) TO (\w+))")) {
+    Named(table.columns, m[1]).name = m[2];
+    for (Key& key : table.keys) std::ranges::replace(key.columns, m[1], m[2]);
+  } else if (m(clause, R"((?:MODIFY|ALTER COLUMN) (\w+)(?: (?!NOT |NULL)(\w+(?:\([^)]*\))?))?( NOT NULL| NULL)?)")) {
+    Column& column = Named(table.columns, m[1]);
+    if (!m[2].empty()) column.type = m[2];
+    if (!m[3].empty()) column.notNull = m[3] == " NOT NULL";
+  }
+}
+
+RecordingConnection::Table& RecordingConnection::Existing(const std::string& table) {
+  if (!tables_.contains(table)) Refuse(table + " does not exist");
+  return tables_[table];
+}
+
+void Recording::UpgradeUntil(std::string_view release) {
+  runner::Init(session);
+  for (const auto& plugin : BuiltChain().Between(runner::Release(sample::kRelease), PluginOf(release).anterior)) {
+    runner::RunStep(session, plugin);
+  }
+}
+
+std::vector<std::string> Recording::RunStep(std::string_view release) {
+  connection.sent.clear();
+  runner::RunStep(session, PluginOf(release));
+  return connection.sent;
+}
+
+}  // namespace hublo::test

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/conversion/session.h"
+
+namespace hublo::test {
+
+/// Stands in for Oracle and SQL Server, which cannot be installed here.
+///
+/// It records what it is sent and follows the DDL among it, so that it can answer the catalogue queries. It holds no
+/// rows: any other query gets none, unless `answer` has some.
+class RecordingConnection final : public host::Connection {
+ public:
+  explicit RecordingConnection(TTipoCon server) : catalogue_(host::Dialect::Of(server).traits.catalogue) {}
+
+  /// Statements and queries in order, with BEGIN, COMMIT and ROLLBACK, but without the catalogue queries.
+  std::vector<std::string> sent;
+  /// May raise, as the server would. It is called for statements too.
+  std::function<host::Rows(const std::string& sql)> answer;
+
+  void Execute(const std::string& sql) override;
+  host::Rows Query(const std::string& sql) override;
+  host::Rows Lookup(const std::string& sql, const std::string& name) override;
+  void Begin() override { sent.emplace_back("BEGIN"); }
+  void Commit() override { sent.emplace_back("COMMIT"); }
+  void Rollback() override { sent.emplace_back("ROLLBACK"); }
+  bool IsAlive() override { return true; }
+  void Reopen() override {}
+
+ private:
+  struct Table {
+    std::vector<host::Column> columns;
+    std::vector<host::Key> keys;
+  };
+
+  void Follow(const std::string& ddl);
+  void Alter(Table& table, const std::string& clause);
+  Table& Existing(const std::string& table);
+
+  const host::CatalogueQueries& catalogue_;
+  std::map<std::string, Table> tables_;
+  std::map<std::string, host::ObjectKind> objects_;
+};
+
+/// A session on a recording connection.
+class Recording {
+ public:
+  explicit Recording(TTipoCon server) : Recording(std::make_unique<RecordingConnection>(server), server) {}
+
+  /// Builds the sample and runs every step before the one to `release`.
+  void UpgradeUntil(std::string_view release);
+  /// Runs the step to `release` and gives what it sent.
+  std::vector<std::string> RunStep(std::string_view release);
+
+  RecordingConnection& connection;
+  host::Session session;
+  TnDMConvBase conv{session};
+
+ private:
+  Recording(std::unique_ptr<RecordingConnection> owned, TTipoCon server)
+      : connection(*owned), session(std::move(owned), server) {}
+};
+
+}  // namespace hublo::test

@@ -1,0 +1,129 @@
+#include "tests/support/servers.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "framework/util.h"
+#include "host/platform/clock.h"
+#include "tests/support/process.h"
+
+namespace hublo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The embedded engine must share no lock table with a system instance, nor with another test process.
+[[maybe_unused]] const bool kEnvironmentIsSet = [] {
+  setenv("HUBLODB_PASSWORD", kPassword, 1);
+  setenv("FIREBIRD_LOCK", (TempFolder() / "locks").c_str(), 1);
+  return true;
+}();
+
+class Socket {
+ public:
+  explicit Socket(int port)
+      : address_{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}} {}
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+  ~Socket() { close(descriptor_); }
+
+  bool Connects() { return connect(descriptor_, Address(), size_) == 0; }
+
+  int Bind() {
+    if (bind(descriptor_, Address(), size_) != 0 || getsockname(descriptor_, Address(), &size_) != 0) {
+      throw Erro("no port is free");
+    }
+    return ntohs(address_.sin_port);
+  }
+
+ private:
+  sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address_); }
+
+  int descriptor_ = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address_;
+  socklen_t size_ = sizeof address_;
+};
+
+int FreePort() {
+  return Socket(0).Bind();
+}
+
+class PostgreSqlServer {
+ public:
+  PostgreSqlServer() {
+    fs::create_directory(folder_);
+    WriteFile(folder_ / "password", kPassword);
+    if (geteuid() == 0) RunOrThrow({{"chown", "-R", "postgres", folder_}});
+    RunOrThrow(Control(
+        {"initdb", "-o",
+         Format("-U postgres -A md5 --pwfile=%s -E UTF8 --no-locale --no-sync", (folder_ / "password").string())}));
+    port = FreePort();
+    RunOrThrow(Control(
+        {"start", "-l", folder_ / "log", "-o",
+         Format("-p %d -h 127.0.0.1 -k '' -F -c full_page_writes=off -c autovacuum=off -c max_wal_size=128MB", port)}));
+  }
+  PostgreSqlServer(const PostgreSqlServer&) = delete;
+  PostgreSqlServer& operator=(const PostgreSqlServer&) = delete;
+  ~PostgreSqlServer() { Run(Control({"stop", "-m", "immediate"})); }
+
+  int port = 0;
+
+ private:
+  Command Control(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {PG_CTL, "-D", folder_ / "data"});
+    // The server refuses to run as root.
+    if (geteuid() == 0) arguments.insert(arguments.begin(), {"/sbin/runuser", "-u", "postgres", "--"});
+    return {arguments};
+  }
+
+  fs::path folder_ = NewTempPath();
+};
+
+class FirebirdServer {
+ public:
+  FirebirdServer() {
+    const fs::path folder = NewTempPath();
+    const std::string security = folder / "security.fdb";
+    fs::create_directory(folder);
+    for (const char* shared : {"plugins", "plugins.conf", "intl", "UDF", "firebird.msg"}) {
+      fs::create_symlink(fs::path(FIREBIRD_ROOT) / shared, folder / shared);
+    }
+    WriteFile(folder / "firebird.conf",
+              Format("RemoteServicePort = %d\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %s\n"
+                     "UdfAccess = Restrict UDF\n",
+                     port, security));
+    const std::vector<std::string> environment = {"FIREBIRD=" + folder.string(), "FIREBIRD_LOCK=" + folder.string()};
+    RunOrThrow({{"isql-fb", "-bail", "-user", "SYSDBA"},
+                environment,
+                Format("CREATE DATABASE '%s'; CREATE USER SYSDBA PASSWORD '%s'; COMMIT;\n", security, kPassword)});
+
+    process_.emplace(Command{{FIREBIRD_SERVER}, environment});
+    for (int tries = 0; !Socket(port).Connects(); ++tries) {
+      if (tries == 600) throw Erro("the Firebird server did not start");
+      host::Sleep(std::chrono::milliseconds(50));
+    }
+  }
+
+  int port = FreePort();
+
+ private:
+  std::optional<Process> process_;
+};
+
+}  // namespace
+
+int PostgreSqlPort() {
+  static const PostgreSqlServer kServer;
+  return kServer.port;
+}
+
+int FirebirdPort() {
+  static const FirebirdServer kServer;
+  return kServer.port;
+}
+
+}  // namespace hublo::test
