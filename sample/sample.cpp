@@ -4,21 +4,48 @@
 
 namespace hublo::sample {
 
-void Linhas(TnDMConvBase& conv, std::string_view tabela, std::string_view campos,
-            std::initializer_list<std::initializer_list<Variant>> linhas) {
-  TConvBlockCommand bloco;
-  for (const auto& linha : linhas) {
-    std::string valores;
-    for (const Variant& valor : linha) valores += (valores.empty() ? "" : ", ") + ValorParaSQL(valor);
-    bloco.AddCommandInsert(Format("INSERT INTO %s (%s) VALUES (%s)", tabela, campos, valores));
-  }
-  EmTransacao(conv, [&] { bloco.ExecutarCommands(); });
-}
-
+// In the order of their foreign keys.
 void Create(TnDMConvBase& conv) {
-  CriarEmpresa(conv);
-  CriarFiscal(conv);
-  CriarFolha(conv);
+  CriarLocalidades(conv);
+  CriarSistema(conv);
+  CriarEmpresas(conv);
+  CriarPessoas(conv);
+  CriarBancos(conv);
+  CriarEscritorio(conv);
+
+  CriarOperacoesFiscais(conv);
+  CriarConfiguracoesFiscais(conv);
+  CriarImpostos(conv);
+  CriarProdutos(conv);
+  CriarDocumentosFiscais(conv);
+  CriarIcms(conv);
+  CriarContribuicoes(conv);
+  CriarSimplesNacional(conv);
+  CriarIss(conv);
+
+  CriarContabilidade(conv);
+  CriarEcf(conv);
+  CriarPatrimonio(conv);
+
+  CriarTabelasDoESocial(conv);
+  CriarTransacoesDoESocial(conv);
+  CriarRetornosDoESocial(conv);
+
+  CriarCadastrosDaFolha(conv);
+  CriarEventos(conv);
+  CriarSindicatos(conv);
+  CriarFuncionarios(conv);
+  CriarHistoricosDoContrato(conv);
+  CriarCalculo(conv);
+  CriarFerias(conv);
+  CriarRescisoes(conv);
+  CriarBeneficios(conv);
+  CriarTerceiros(conv);
+  CriarSaudeESeguranca(conv);
+  CriarCalculoAutomatico(conv);
+
+  CriarJobs(conv);
+  CriarAutomacao(conv);
 }
 
 }  // namespace hublo::sample
