@@ -31,7 +31,7 @@ std::vector<Key> KeysOver(Session& session, std::string_view table, std::string_
   std::erase_if(keys, [&](const Key& key) {
     return std::ranges::none_of(key.columns, [&](const std::string& stored) { return host::Means(column, stored); });
   });
-  std::ranges::partition(keys, [](const Key& key) { return key.kind == host::KeyKind::Foreign; });
+  std::partition(keys.begin(), keys.end(), [](const Key& key) { return key.kind == host::KeyKind::Foreign; });
   return keys;
 }
 

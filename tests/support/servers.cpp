@@ -61,10 +61,11 @@ class PostgreSqlServer {
     RunOrThrow(Control(
         {"initdb", "-o",
          Format("-U postgres -A md5 --pwfile=%s -E UTF8 --no-locale --no-sync", (folder_ / "password").string())}));
+    // Not on the command line, so that Database::MakeDurable can overrule it.
+    WriteFile(folder_ / "data/postgresql.auto.conf", "fsync = off\nfull_page_writes = off\n");
     port = FreePort();
-    RunOrThrow(Control(
-        {"start", "-l", folder_ / "log", "-o",
-         Format("-p %d -h 127.0.0.1 -k '' -F -c full_page_writes=off -c autovacuum=off -c max_wal_size=128MB", port)}));
+    RunOrThrow(Control({"start", "-l", folder_ / "log", "-o",
+                        Format("-p %d -h 127.0.0.1 -k '' -c autovacuum=off -c max_wal_size=128MB", port)}));
   }
   PostgreSqlServer(const PostgreSqlServer&) = delete;
   PostgreSqlServer& operator=(const PostgreSqlServer&) = delete;

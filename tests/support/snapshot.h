@@ -11,6 +11,9 @@
 // A database as lines of text, so that two can be compared.
 namespace hublo::test {
 
+/// Two runs stamp their rows at different times.
+void HideClockTimes(host::Rows& rows);
+
 /// "1|NULL|2021-03-31" for each row.
 std::vector<std::string> Render(const host::Rows& rows);
 
