@@ -36,6 +36,7 @@ class TracedConnection final : public host::Connection {
   }
 
   bool IsAlive() override { return Live().IsAlive(); }
+  void Close() override { Live().Close(); }
   void Reopen() override { Live().Reopen(); }
 
  private:
