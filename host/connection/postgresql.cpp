@@ -78,6 +78,7 @@ class PostgreSqlConnection final : public Connection {
     return PQstatus(handle_.get()) == CONNECTION_OK;
   }
 
+  void Close() override { handle_.reset(); }
   void Reopen() override { Open(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/conexao.h"
 #include "framework/util.h"
 #include "host/conversion/catalogue.h"
 #include "host/values/text.h"
@@ -59,8 +60,7 @@ TnClientDataSet::TnClientDataSet(std::vector<std::string> nomes, std::vector<std
 }
 
 TnClientDataSet ExecutarSQL(std::string_view select) {
-  host::Rows rows = Session::Current().Query(select);
-  return {std::move(rows.names), std::move(rows.values)};
+  return nDMConexao.SQLConnection().ExecutarSQL(select);
 }
 
 void ExecutarSQLDireto(std::string_view sql) {

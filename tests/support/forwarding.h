@@ -19,11 +19,12 @@ class ForwardingConnection : public host::Connection {
   void Commit() override { Inner().Commit(); }
   void Rollback() override { Inner().Rollback(); }
   bool IsAlive() override { return Inner().IsAlive(); }
+  void Close() override { Inner().Close(); }
   void Reopen() override { Inner().Reopen(); }
 
  protected:
   /// From now on every call raises.
-  void Close() { inner_.reset(); }
+  void Kill() { inner_.reset(); }
 
   Connection& Inner() {
     if (!inner_) throw Erro("the connection is closed");

@@ -35,7 +35,7 @@ class TracedConnection final : public ForwardingConnection {
 
  private:
   void PassStoppingPoint(const std::string& sql) {
-    if (trace_.stoppingPoints.size() == stop_) Close();
+    if (trace_.stoppingPoints.size() == stop_) Kill();
     trace_.stoppingPoints.push_back(sql);
   }
 

@@ -90,14 +90,18 @@ class FirebirdServer {
     const fs::path folder = NewTempPath();
     const std::string security = folder / "security.fdb";
     fs::create_directory(folder);
-    for (const char* shared : {"plugins", "plugins.conf", "intl", "UDF", "firebird.msg"}) {
+    for (const char* shared : {"plugins", "plugins.conf", "UDF", "firebird.msg"}) {
       fs::create_symlink(fs::path(FIREBIRD_ROOT) / shared, folder / shared);
     }
+    // Through a link, the server finds none of the character sets that live there, such as WIN1252.
+    fs::copy(fs::path(FIREBIRD_ROOT) / "intl", folder / "intl");
     WriteFile(folder / "firebird.conf",
               Format("RemoteServicePort = %d\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %s\n"
                      "UdfAccess = Restrict UDF\n",
                      port, security));
-    const std::vector<std::string> environment = {"FIREBIRD=" + folder.string(), "FIREBIRD_LOCK=" + folder.string()};
+    // The server converts file names to its locale's character set, so accents need one that has them.
+    const std::vector<std::string> environment = {"FIREBIRD=" + folder.string(), "FIREBIRD_LOCK=" + folder.string(),
+                                                  "LC_ALL=C.UTF-8"};
     RunOrThrow({{"isql-fb", "-bail", "-user", "SYSDBA"},
                 environment,
                 Format("CREATE DATABASE '%s'; CREATE USER SYSDBA PASSWORD '%s'; COMMIT;\n", security, kPassword)});
