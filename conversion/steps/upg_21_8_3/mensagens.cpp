@@ -45,7 +45,7 @@ void ManterTextosGravados(std::vector<Mensagem>& mensagens) {
   }
   for (Mensagem& mensagem : mensagens) {
     const std::string& gravado = gravados[Variant(mensagem.codigo).AsInteger()];
-    if (mensagem.texto.ends_with(kSemDescricaoOficial) && !gravado.empty()) mensagem.texto = gravado;
+    if (!EhDescricaoOficial(mensagem.texto) && !gravado.empty()) mensagem.texto = gravado;
   }
 }
 
