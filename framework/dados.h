@@ -54,6 +54,9 @@ class TnClientDataSet {
   /// On an empty result, First and Last give a row of nulls.
   const Registro& First() const { return IsEmpty() ? nulos_ : registros_.front(); }
   const Registro& Last() const { return IsEmpty() ? nulos_ : registros_.back(); }
+  /// The keyed search: the rows, in their order, whose `campos` (separated by ";") hold `valores`. Values compare as
+  /// their texts, so 1 finds '1'; a null matches only a null.
+  TnClientDataSet Localizar(std::string_view campos, const std::vector<Variant>& valores) const;
 
  private:
   Registro::Nomes nomes_;

@@ -58,10 +58,32 @@ void RegistrarObjetoDoJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObje
   EmTransacao(conv, [&] { GravarObjeto(conv, kInsertObjeto, job, objeto); });
 }
 
-void MesclarJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& objeto) {
+void RenomearClasse(TnDMConvBase& conv, const TnTipoJob& job, std::initializer_list<ClasseAntiga> objetos,
+                    std::string_view novaClasse, NasMensagens mensagens) {
+  const std::string classe = mensagens == NasMensagens::TabelaEClasse ? Format(" - %s", novaClasse) : "";
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando registros de Jobs... ");
+  EmTransacao(conv, [&] {
+    conv.IncProgresso(Format("Atualizando tabela JOBOBJETO%s... ", classe));
+    for (const ClasseAntiga& antiga : objetos) {
+      conv.ExecutarSQL(SqlUpdate("JOBOBJETO", {{"NOMECLASSE", novaClasse}},
+                                 {{"CODIGOJOB", job.AsInteger}, {"CODIGOJOBOBJETO", antiga.objeto}}),
+                       {neKeyViolation});
+    }
+    conv.IncProgresso(Format("Atualizando tabela JOBCONFIGURACAODETPARAM%s... ", classe));
+    for (const ClasseAntiga& antiga : objetos) {
+      conv.ExecutarSQL(
+          SqlUpdate("JOBCONFIGURACAODETPARAM", {{"VALOR", novaClasse}},
+                    {{"CODIGOJOB", job.AsInteger}, {"CODIGOJOBOBJETO", antiga.objeto}, {"VALOR", antiga.nome}}),
+          {neKeyViolation});
+    }
+  });
+}
+
+void MesclarJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& objeto, std::string_view assunto) {
   conv.Reconectar();
   if (PegarTipoCon() == TTipoCon::PostgreSQL) return;
-  Anuncio(conv, job.Descricao);
+  Anuncio(conv, assunto.empty() ? job.Descricao : assunto);
   EmTransacao(conv, [&] {
     GravarJob(conv, Sql(kMergeJob, job.AsInteger, job.Descricao));
     GravarObjeto(conv, kMergeObjeto, job, objeto);

@@ -19,7 +19,21 @@ void RegistrarJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& 
 void RegistrarObjetoDoJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& objeto);
 
 /// Like RegistrarJob, but rows that exist take the new texts. Does nothing on PostgreSQL, which had no MERGE.
-void MesclarJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& objeto);
+/// The opening message shows `assunto`, or else the job's description.
+void MesclarJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& objeto, std::string_view assunto = {});
+
+/// An object of a job, with the class that ran it until now.
+struct ClasseAntiga {
+  int objeto;
+  std::string_view nome;
+};
+
+/// Whether the messages of a renaming name the new class.
+enum class NasMensagens { SoATabela, TabelaEClasse };
+
+/// Gives the objects `novaClasse`, in the catalogue and in those of their parameters that hold their old class.
+void RenomearClasse(TnDMConvBase& conv, const TnTipoJob& job, std::initializer_list<ClasseAntiga> objetos,
+                    std::string_view novaClasse, NasMensagens mensagens = NasMensagens::SoATabela);
 
 std::string MontarInsertJobCadastro(const TnTipoJob& job);
 

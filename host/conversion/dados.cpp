@@ -58,6 +58,19 @@ TnClientDataSet::TnClientDataSet(std::vector<std::string> nomes, std::vector<std
   for (auto& linha : linhas) registros_.emplace_back(nomes_, std::move(linha));
 }
 
+TnClientDataSet TnClientDataSet::Localizar(std::string_view campos, const std::vector<Variant>& valores) const {
+  const auto chave = host::Split(campos, ';');
+  std::vector<std::vector<Variant>> achadas;
+  for (const Registro& registro : registros_) {
+    const auto holds = [&](const std::string& campo, const Variant& valor) {
+      const Variant& stored = registro.FieldByName(campo);
+      return stored.IsNull() == valor.IsNull() && stored.AsString() == valor.AsString();
+    };
+    if (std::ranges::equal(chave, valores, holds)) achadas.push_back(registro.Fields());
+  }
+  return {*nomes_, std::move(achadas)};
+}
+
 TnClientDataSet ExecutarSQL(std::string_view select) {
   host::Rows rows = Session::Current().Query(select);
   return {std::move(rows.names), std::move(rows.values)};
