@@ -19,6 +19,11 @@ inline constexpr LinhaDeAjuste kAjusteDoDocumento[] = {{1, 1}, {2, 6}};  // tabl
 inline constexpr LinhaDeAjuste kControleDeCredito[] = {{1, 5}};          // register 1200
 inline constexpr LinhaDeAjuste kUsoDeCredito[] = {{1, 10}};              // register 1210
 
+// Operation groups that several releases add to.
+inline constexpr int kGrupoDcipSC = 16;
+inline constexpr int kGrupoAjustesSC = 41;
+inline constexpr int kGrupoAjustesPR = 78;
+
 struct ModeloDeOperacao {
   std::string_view estado;
   int grupo;
