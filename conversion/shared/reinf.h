@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "conversion/contract/vocabulario.h"
+#include "framework/reinf.h"
+
+// EFD-Reinf events kept their contents as named texts in ESOCIALDADOS, until each got a table of its own.
+namespace hublo {
+
+/// Creates the event's table, moves its transactions there and marks the event as moved.
+///
+/// A transaction that lacks a value for a NOT NULL column stays where it is. A value that cannot be read as its
+/// column's type raises, and nothing of the event is moved.
+void MoverDadosReinf(TnDMConvBase& conv, TneReinfEvento evento);
+
+/// Ties an event's table to ESOCIALTRANSACAO, through the key FK<tabela>TRANSACAO.
+void CriarChaveDaTransacao(TnDMConvBase& conv, std::string_view tabela, TnCONSTRAINTAction aoExcluir);
+
+}  // namespace hublo
