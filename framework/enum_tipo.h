@@ -18,6 +18,11 @@ inline std::string DescricaoNaoIncluida(const Variant& codigo) {
   return Format("%s %s", codigo, kSemDescricaoOficial);
 }
 
+/// False for such a stand-in.
+inline bool EhDescricaoOficial(std::string_view texto) {
+  return !texto.ends_with(kSemDescricaoOficial);
+}
+
 enum TnTypeInfo { tiValor = 0, tiTexto = 1 };
 
 /// The stored codes and the texts of one of the application's enumerations. The host supplies Membros.
@@ -47,6 +52,9 @@ class TnEnumTipo {
   }
 
  private:
+  /// A member of which only the ordinal is known, which then serves as its code.
+  static Membro SemTexto(int ordinal) { return {static_cast<Enum>(ordinal), ordinal, DescricaoNaoIncluida(ordinal)}; }
+
   static const Membro& Procurar(Enum procurado) {
     for (const Membro& membro : Membros()) {
       if (membro.membro == procurado) return membro;

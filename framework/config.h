@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace hublo {
+
+/// The settings of this installation.
+struct TnConfig {
+  /// Whether SQL Server databases still have a 32-bit INSSCOMP.CODIGOINSSCOMP, which must be widened.
+  bool ampliarCodigoInssComp;
+  /// The captcha service before and after it moved.
+  std::optional<std::string> urlAntigaDoCaptcha;
+  std::optional<std::string> urlNovaDoCaptcha;
+};
+
+TnConfig nConfig();
+
+}  // namespace hublo

@@ -1,0 +1,13 @@
+#include "framework/config.h"
+
+#include "host/platform/environment.h"
+
+namespace hublo {
+
+TnConfig nConfig() {
+  return {.ampliarCodigoInssComp = host::Setting("HUBLODB_WIDEN_INSSCOMP") == "1",
+          .urlAntigaDoCaptcha = host::Setting("HUBLODB_CAPTCHA_OLD_URL"),
+          .urlNovaDoCaptcha = host::Setting("HUBLODB_CAPTCHA_NEW_URL")};
+}
+
+}  // namespace hublo
