@@ -29,6 +29,7 @@ TEST_P(Release22_3_0, CompaniesOnTheSimplifiedLayoutGetTheEventsTheyLack) {
 TEST_P(Release22_3_0, ReplacesWhatItOwnsAndALaterEndDateOverwritesAnEarlierOne) {
   Exec("UPDATE LAYOUTARQCONTABILIZACAO SET NOMEARQ = 'editado'");
   Exec("INSERT INTO OPERACAOFISAJUSTE (CODIGOOPERACAOFIS, SEQ, TIPOAJUSTE) VALUES (15130, 9, 2)");
+  RegistrarJob(*conv, TipoJob::EmHomologacao, {2, "TnArqDPImpDoctosFiscaisNFe", "Importação de NF-e"});
   Upgrade();
 
   EXPECT_THAT(
