@@ -31,6 +31,8 @@ std::string ValorParaSQL(const Variant& valor, TFieldType tipo);
 /// Lengths and cuts count characters, not bytes.
 std::size_t Length(std::string_view texto);
 std::string LeftStr(std::string_view texto, std::size_t caracteres);
+/// Decodes Windows-1252.
+std::string AnsiToUtf8(std::string_view ansi);
 
 Data DataAtual();
 

@@ -42,6 +42,7 @@ std::string ErrorOf(const std::function<void()>& work);
 /// A test with an open database of its own on the server that is its parameter.
 class DatabaseTest : public testing::TestWithParam<TTipoCon> {
  protected:
+  void Open(std::unique_ptr<Database> opened);
   void OpenEmpty();
   /// The sample as it is just before the step to `release` runs.
   void OpenBefore(std::string_view release);
@@ -60,9 +61,6 @@ class DatabaseTest : public testing::TestWithParam<TTipoCon> {
   std::optional<TnDMConvBase> conv;
   /// The progress messages of the last step that ran.
   Lines messages;
-
- private:
-  void Open(std::unique_ptr<Database> opened);
 };
 
 }  // namespace hublo::test

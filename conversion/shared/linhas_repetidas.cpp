@@ -1,0 +1,24 @@
+#include "conversion/shared/linhas_repetidas.h"
+
+#include "framework/util.h"
+
+namespace hublo {
+
+std::string SqlLinhaRepetida(std::string_view tabela, std::initializer_list<std::string_view> novaChave,
+                             std::initializer_list<std::string_view> camposQueSaem) {
+  const auto comparar = [&](std::string_view campo, std::string_view operador) {
+    return Format("ANTERIOR.%0:s %1:s %2:s.%0:s", campo, operador, tabela);
+  };
+  std::string mesmaChave;
+  for (const std::string_view campo : novaChave) mesmaChave += comparar(campo, "=") + " AND ";
+
+  std::string vemAntes;
+  std::string empate;
+  for (const std::string_view campo : camposQueSaem) {
+    vemAntes += Format("%s(%s%s)", vemAntes.empty() ? "" : " OR ", empate, comparar(campo, "<"));
+    empate += comparar(campo, "=") + " AND ";
+  }
+  return Format("EXISTS (SELECT 1 FROM %s ANTERIOR WHERE %s(%s))", tabela, mesmaChave, vemAntes);
+}
+
+}  // namespace hublo
