@@ -1,3 +1,4 @@
+#include "conversion/shared/linhas_repetidas.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -14,10 +15,8 @@ void CriarTabelaNaFormaAntiga(TnDMConvBase& conv) {
 void ManterUmaLinhaPorNome(TnDMConvBase& conv) {
   conv.Reconectar();
   if (!conv.TabelaCampoExiste("CFGPERFORMANCE", "CONFIGURACAO")) return;
-  ExecutarEmTransacao(conv,
-                      "DELETE FROM CFGPERFORMANCE WHERE EXISTS (SELECT 1 FROM CFGPERFORMANCE MENOR"
-                      " WHERE MENOR.NOMEINTERNO = CFGPERFORMANCE.NOMEINTERNO"
-                      " AND MENOR.CONFIGURACAO < CFGPERFORMANCE.CONFIGURACAO)");
+  ExecutarEmTransacao(conv, "DELETE FROM CFGPERFORMANCE WHERE " +
+                                SqlLinhaRepetida("CFGPERFORMANCE", {"NOMEINTERNO"}, {"CONFIGURACAO"}));
 }
 
 void TrocarConfiguracaoPorTipoEModulo(TnDMConvBase& conv) {
