@@ -3,7 +3,15 @@
 namespace hublo {
 
 void CriarInformacoesAdicionais(TnDMConvBase& conv, std::string_view tabela, std::string_view tabelaDosAjustes,
-                                TnCONSTRAINTAction acaoDoAjuste, std::string_view sufixoDoProduto) {
+                                TnCONSTRAINTAction acaoDoAjuste, std::string_view sufixoDoProduto, Chaves chaves) {
+  const std::string chavePrimaria = Format("%s, SEQINFADIC", kChaveDaOutraOperacao);
+  const auto ligar = [&](std::string_view sufixo, std::string_view campos, std::string_view pai,
+                         TnCONSTRAINTAction acao = NoAction) {
+    const std::string nome = Format("FK%s%s", tabela, sufixo);
+    if (chaves == Chaves::Anunciadas) conv.IncProgresso(Format("Criando FK %s da tabela %s", nome, tabela));
+    conv.CriarCONSTRAINTS(tabela, nome, campos, pai, MesmosCampos, acao, acao);
+  };
+
   CriarTabela(conv, tabela,
               {{"CODIGOEMPRESA", ftSmallint, NotNull},
                {"CODIGOESTAB", ftSmallint, NotNull},
@@ -20,12 +28,13 @@ void CriarInformacoesAdicionais(TnDMConvBase& conv, std::string_view tabela, std
                {"CODIGOPRODUTO", ftFMTBcd, 15},
                {"VALORAJUSTE", ftFMTBcd, 14, 2, NotNull},
                {"CHAVENFE", ftString, 44}},
-              Format("%s, SEQINFADIC", kChaveDaOutraOperacao));
-  conv.CriarCONSTRAINTS(tabela, Format("FK%sMOD", tabela), "CODIGOMODELO", "MODELODOCUMENTOSPED");
-  conv.CriarCONSTRAINTS(tabela, Format("FK%sOUT", tabela), kChaveDaOutraOperacao, tabelaDosAjustes, MesmosCampos,
-                        acaoDoAjuste, acaoDoAjuste);
-  conv.CriarCONSTRAINTS(tabela, Format("FK%sPES", tabela), "CODIGOPESSOA", "PESSOA");
-  conv.CriarCONSTRAINTS(tabela, Format("FK%s%s", tabela, sufixoDoProduto), "CODIGOEMPRESA, CODIGOPRODUTO", "PRODUTO");
+              chavePrimaria);
+  if (chaves == Chaves::Anunciadas) conv.IncProgresso(Format("Criando Chave Primária da tabela %s", tabela));
+  conv.CriarPRIMARYKEY(tabela, chavePrimaria);
+  ligar("MOD", "CODIGOMODELO", "MODELODOCUMENTOSPED");
+  ligar("OUT", kChaveDaOutraOperacao, tabelaDosAjustes, acaoDoAjuste);
+  ligar("PES", "CODIGOPESSOA", "PESSOA");
+  ligar(sufixoDoProduto, "CODIGOEMPRESA, CODIGOPRODUTO", "PRODUTO");
 }
 
 }  // namespace hublo

@@ -12,8 +12,12 @@ namespace hublo {
 inline constexpr std::string_view kChaveDaOutraOperacao =
     "CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ";
 
+/// Whether each key has a progress message of its own.
+enum class Chaves { SemAnuncio, Anunciadas };
+
 /// Creates the table and its foreign keys, which are named after it; `sufixoDoProduto` ends the name of the last.
 void CriarInformacoesAdicionais(TnDMConvBase& conv, std::string_view tabela, std::string_view tabelaDosAjustes,
-                                TnCONSTRAINTAction acaoDoAjuste, std::string_view sufixoDoProduto);
+                                TnCONSTRAINTAction acaoDoAjuste, std::string_view sufixoDoProduto,
+                                Chaves chaves = Chaves::SemAnuncio);
 
 }  // namespace hublo

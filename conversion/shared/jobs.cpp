@@ -52,9 +52,9 @@ void RegistrarJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& 
   });
 }
 
-void RegistrarObjetoDoJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& objeto) {
+void RegistrarObjetoDoJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& objeto, Anunciar anunciar) {
   conv.Reconectar();
-  Anuncio(conv, objeto.Descricao);
+  Anuncio(conv, anunciar == Anunciar::Job ? job.Descricao : objeto.Descricao);
   EmTransacao(conv, [&] { GravarObjeto(conv, kInsertObjeto, job, objeto); });
 }
 

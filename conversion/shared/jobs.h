@@ -16,7 +16,8 @@ void RegistrarJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& 
                   Anunciar anunciar = Anunciar::Job);
 
 /// A further object of a job type that is registered.
-void RegistrarObjetoDoJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& objeto);
+void RegistrarObjetoDoJob(TnDMConvBase& conv, const TnTipoJob& job, const TnObjetoJobs& objeto,
+                          Anunciar anunciar = Anunciar::Objeto);
 
 /// Like RegistrarJob, but rows that exist take the new texts. Does nothing on PostgreSQL, which had no MERGE.
 /// The opening message shows `assunto`, or else the job's description.

@@ -1,0 +1,117 @@
+#include "conversion/shared/copia.h"
+#include "grupos.h"
+
+namespace hublo {
+namespace {
+
+void ExcluirCampoTransacaoFuncContratoPre(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Excluindo campo CODIGOESOCIALTRANSACAO na tabela FUNCCONTRATOPRE...");
+  conv.DeletarCampo("FUNCCONTRATOPRE", "CODIGOESOCIALTRANSACAO");
+}
+
+// The date on which the work card was issued joins the mandatory data.
+void RecriarCampoExpedCtps(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando campo EXPEDCTPS na Tabela DADOSOBRIGATORIOS...");
+  conv.CriarCampo("DADOSOBRIGATORIOSADMISSAO", {"EXPEDCTPS", ftDate}, Posicao{38});
+  CopiarCampos(conv, "DADOSNAOOBRIGATORIOSADMISSAO", "DADOSOBRIGATORIOSADMISSAO", {"CODIGOEMPRESA", "CODIGOFUNCCONTR"},
+               {"EXPEDCTPS"});
+  conv.IncProgresso("Excluindo campo EXPEDCTPS da Tabela DADOSNAOOBRIGATORIOS...");
+  conv.DeletarCampo("DADOSNAOOBRIGATORIOSADMISSAO", "EXPEDCTPS");
+}
+
+void ExcluirCampoCadastraTreiCap(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Excluindo campo CADASTRATREICAP na tabela DADOSOBRIGATORIOSADMISSAO...");
+  conv.DeletarCampo("DADOSOBRIGATORIOSADMISSAO", "CADASTRATREICAP");
+}
+
+void CriarCampoDataDem(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando campo DATADEM na tabela FUNCCONTRATOPRE...");
+  conv.CriarCampo("FUNCCONTRATOPRE", {"DATADEM", ftDate}, Posicao{36});
+}
+
+void CriarCampoOrigemAdmissao(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Campo ORIGEMADMISSAO na Tabela FUNCCONTRATOPRE...");
+  conv.CriarCampo("FUNCCONTRATOPRE", {"ORIGEMADMISSAO", ftInteger, NotNull}, Posicao{35},
+                  "update FUNCCONTRATOPRE set ORIGEMADMISSAO = 0 where ORIGEMADMISSAO is null");
+}
+
+void CriarTabelaDadosXmlAdmissao(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Tabela DADOSXMLADMISSAO...");
+  CriarTabela(conv, "DADOSXMLADMISSAO",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"IDESOCIAL", ftString, 50, NotNull},
+               {"RECIBOESOCIAL", ftString, 50, NotNull},
+               {"DATAENVIOHORAENVIO", ftDate, NotNull},
+               {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull}},
+              "CODIGOEMPRESA, IDESOCIAL, RECIBOESOCIAL");
+}
+
+// An environment's risk factor takes the first SEQ that the factor has in the report, or keeps 0 when it has none.
+void CriarCampoSeqLaudoFatRisco(TnDMConvBase& conv) {
+  constexpr std::string_view kPrimeiraSequencia =
+      "SELECT MIN(LM.SEQ) AS SEQ, LMA.CODIGOEMPRESA, LMA.CODIGOESTAB, LMA.DATALAUDO, LMA.CODIGOAMBIENTETRAB, LMF.CODIGOFATORRISCO"
+      " FROM LAUDOMEDICOSST LM"
+      " JOIN LAUDOMEDICOSSTAMBIENTE LMA ON LMA.CODIGOEMPRESA = LM.CODIGOEMPRESA AND LMA.CODIGOESTAB = LM.CODIGOESTAB"
+      " AND LMA.DATALAUDO = LM.DATALAUDO"
+      " JOIN LAUDOMEDICOSSTAMBFATRISCO LMF ON LMF.CODIGOEMPRESA = LMA.CODIGOEMPRESA AND LMF.CODIGOESTAB = LMA.CODIGOESTAB"
+      " AND LMF.DATALAUDO = LMA.DATALAUDO AND LMF.CODIGOAMBIENTETRAB = LMA.CODIGOAMBIENTETRAB"
+      " AND LMF.CODIGOFATORRISCO = LM.CODIGOFATORRISCO"
+      " GROUP BY LMA.CODIGOEMPRESA, LMA.CODIGOESTAB, LMA.DATALAUDO, LMA.CODIGOAMBIENTETRAB, LMF.CODIGOFATORRISCO";
+
+  conv.Reconectar();
+  conv.IncProgresso("Criando Campo SEQ na Tabela LAUDOMEDICOSSTAMBFATRISCO...");
+  conv.CriarCampo("LAUDOMEDICOSSTAMBFATRISCO", {"SEQ", ftSmallint, NotNull}, Posicao{5},
+                  "UPDATE LAUDOMEDICOSSTAMBFATRISCO SET SEQ = 0 WHERE SEQ IS NULL");
+
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando campo SEQ na tabela LAUDOMEDICOSSTAMBFATRISCO...");
+  EmTransacao(conv, [&] {
+    TConvBlockCommand bloco;
+    for (const auto& fator : ExecutarSQL(kPrimeiraSequencia)) {
+      std::vector<Atribuicao> chave;
+      for (const char* campo :
+           {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOAMBIENTETRAB", "DATALAUDO", "CODIGOFATORRISCO"}) {
+        chave.push_back({campo, fator.FieldByName(campo)});
+      }
+      bloco.AddCommand(SqlUpdate("LAUDOMEDICOSSTAMBFATRISCO", {{"SEQ", fator.FieldByName("SEQ")}}, chave));
+    }
+    bloco.ExecutarCommands();
+  });
+}
+
+void CriarCamposPeriodoCalculo(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Incluindo Campo CODIGOSINDDISSIDIO na Tabela PERIODOCALCULO..");
+  conv.CriarCampo("PERIODOCALCULO", {"CODIGOSINDDISSIDIO", ftInteger}, Posicao{19});
+  conv.IncProgresso("Incluindo Campo TIPOREGRATRIBCOMPL na Tabela PERIODOCALCULO..");
+  conv.CriarCampo("PERIODOCALCULO", {"TIPOREGRATRIBCOMPL", ftSmallint}, Posicao{8});
+}
+
+void CriarCampoPagamento13SalHorista(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Incluindo Campo PAGAMENTO13SALHORISTA na Tabela SINDCONVENCAO..");
+  conv.CriarCampo("SINDCONVENCAO", {"PAGAMENTO13SALHORISTA", ftSmallint, NotNull}, Posicao{83},
+                  "update SINDCONVENCAO set PAGAMENTO13SALHORISTA = 0 where PAGAMENTO13SALHORISTA is null");
+}
+
+}  // namespace
+
+void ConverterFolha(TnDMConvBase& conv) {
+  ExcluirCampoTransacaoFuncContratoPre(conv);
+  RecriarCampoExpedCtps(conv);
+  ExcluirCampoCadastraTreiCap(conv);
+  CriarCampoDataDem(conv);
+  CriarCampoOrigemAdmissao(conv);
+  CriarTabelaDadosXmlAdmissao(conv);
+  CriarCampoSeqLaudoFatRisco(conv);
+  CriarCamposPeriodoCalculo(conv);
+  CriarCampoPagamento13SalHorista(conv);
+}
+
+}  // namespace hublo

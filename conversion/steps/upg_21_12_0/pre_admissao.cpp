@@ -1,0 +1,24 @@
+#include "grupos.h"
+
+namespace hublo {
+
+void ConverterPreAdmissao(TnDMConvBase& conv) {
+  const auto tornarOpcional = [&](std::string_view campo) {
+    conv.IncProgresso(Format("Alterando obrigatoriedade do campo %s na tabela FUNCCONTRATOPRE...", campo));
+    conv.MudarNotNullCampo("FUNCCONTRATOPRE", campo, Nullable);
+  };
+  const auto mover = [&](std::string_view campo, Posicao posicao) {
+    conv.IncProgresso(Format("Alterando posição do campo %s na tabela FUNCCONTRATOPRE...", campo));
+    conv.MudarPosicaoCampo("FUNCCONTRATOPRE", campo, posicao);
+  };
+
+  conv.Reconectar();
+  tornarOpcional("DATAADM");
+  mover("DATAADM", Posicao{6});
+  tornarOpcional("DATANASC");
+  tornarOpcional("INTEGRADOFUNCCONTRATO");
+  mover("INTEGRADOFUNCCONTRATO", Posicao{16});
+  tornarOpcional("NOMEFUNC");
+}
+
+}  // namespace hublo

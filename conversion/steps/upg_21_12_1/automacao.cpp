@@ -1,0 +1,33 @@
+#include "framework/erro_soquete.h"
+#include "grupos.h"
+
+namespace hublo {
+namespace {
+
+void CriarCampoRecuperarExecucao(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Campo RECUPERAREXECUCAO na Tabela JOBCONFIGSERVICO");
+  conv.CriarCampo("JOBCONFIGSERVICO", {"RECUPERAREXECUCAO", ftFixedChar, 1}, Posicao{12},
+                  "update JOBCONFIGSERVICO set RECUPERAREXECUCAO = '0' where RECUPERAREXECUCAO is null");
+}
+
+void CriarErrosDeSoquete(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Tabela ORVOERROSOQUETE");
+  CriarTabela(conv, "ORVOERROSOQUETE",
+              {{"CODIGOERRO", ftInteger, NotNull},
+               {"NOMEERRO", ftString, 40, NotNull},
+               {"DESCRICAO", ftString, 1000, NotNull},
+               {"ORIENTACAO", ftString, 500}},
+              "CODIGOERRO");
+  TnOrvoErroSoqueteConversao(conv).ExecutarConversao();
+}
+
+}  // namespace
+
+void ConverterAutomacao(TnDMConvBase& conv) {
+  CriarCampoRecuperarExecucao(conv);
+  CriarErrosDeSoquete(conv);
+}
+
+}  // namespace hublo

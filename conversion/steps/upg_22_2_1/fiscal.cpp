@@ -1,0 +1,96 @@
+#include "conversion/shared/catalogo_fiscal.h"
+#include "conversion/shared/kov.h"
+#include "grupos.h"
+
+namespace hublo {
+namespace {
+
+void ProrrogarAjustes(TnDMConvBase& conv) {
+  constexpr Data kFimDe2022 = 2022y / 12 / 31;
+  constexpr Data kFimDe2025 = 2025y / 12 / 31;
+  const auto prorrogar = [&](std::string_view mensagem, std::initializer_list<FimDeSequencia> fins) {
+    conv.Reconectar();
+    EmTransacao(conv, [&] { AlterarFimDasSequencias(conv, mensagem, fins); });
+  };
+
+  prorrogar(
+      "Alterando data fim dos códigos de ajuste RS020005, RS051408, RS051007 e RS051608",
+      {{1505, 1, kSemFim}, {1505, 2, kSemFim}, {18144, 3, kFimDe2022}, {18997, 1, kFimDe2022}, {18172, 3, kFimDe2025}});
+  prorrogar("Alterando data fim do código de ajuste RS051609", {{18173, 3, kFimDe2025}});
+  prorrogar("Alterando data fim do código de ajuste SC020051", {{1970, 1, kSemFim}});
+}
+
+void CriarNaturezasDosMeiosDePagamento(TnDMConvBase& conv) {
+  conv.Reconectar();
+  int posicao = 33;
+  for (const char* campo : {"EXTNATUREZADEPOSITOBANCARIO", "EXTNATUREZAPIX", "EXTNATUREZADETRANSFERENCIA",
+                            "EXTNATUREZAPROGRAMAFIDELIDADE"}) {
+    conv.IncProgresso(Format("Criando campo %s na tabela CFGIMPNFEOUTROS...", campo));
+    conv.CriarCampo("CFGIMPNFEOUTROS", {campo, ftSmallint}, Posicao{posicao++});
+  }
+}
+
+// e-Sfinge is how the audit court of Santa Catarina takes its data.
+void CriarTabelasDoESfinge(TnDMConvBase& conv) {
+  constexpr Campo kEmpresa{"CODIGOEMPRESA", ftSmallint, NotNull};
+  const auto criar = [&](std::string_view tabela, std::initializer_list<Campo> campos, std::string_view chave) {
+    conv.Reconectar();
+    conv.IncProgresso(Format("Criando tabela %s...", tabela));
+    CriarTabela(conv, tabela, campos, chave);
+    conv.Reconectar();
+    conv.IncProgresso(Format("Criando FK FK%sEMPRESA...", tabela));
+    conv.CriarCONSTRAINTS(tabela, Format("FK%sEMPRESA", tabela), "CODIGOEMPRESA", "EMPRESA");
+  };
+
+  criar("CFGEMPRESATCE", {kEmpresa, {"TOKENESFINGE", ftString, 3000}}, "CODIGOEMPRESA");
+  criar("TCEESFINGEONLINEENVIO",
+        {kEmpresa,
+         {"COMPETENCIA", ftDate, NotNull},
+         {"SEQ", ftInteger, NotNull},
+         {"DATAENVIO", ftDate, NotNull},
+         {"STATUS", ftSmallint, NotNull},
+         {"CHAVEPACOTE", ftString, 300, NotNull},
+         {"CODIGOREGISTROINFORMACAO", ftString, 300}},
+        "CODIGOEMPRESA, COMPETENCIA, SEQ");
+}
+
+void CriarIdKovNosDebitos(TnDMConvBase& conv) {
+  conv.Reconectar();
+  CriarCampoIdKov(conv, "DEBITOFEDERAL", Posicao{36});
+  CriarCampoIdKov(conv, "DEBITOESTADUAL", Posicao{24});
+  CriarCampoIdKov(conv, "DEBITOMUNICIPAL", Posicao{26});
+}
+
+void CriarCampoTributarOutrasAtividades(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando campo TRIBUTAROUTRASATIVIDADES na tabela OPCAOCONTPATRONAL...");
+  conv.CriarCampo("OPCAOCONTPATRONAL", {"TRIBUTAROUTRASATIVIDADES", ftFixedChar, 1, NotNull}, Posicao{15},
+                  "update OPCAOCONTPATRONAL set TRIBUTAROUTRASATIVIDADES = 0 where TRIBUTAROUTRASATIVIDADES is null");
+}
+
+// The kind of login passes from the automatic routine to each company's options, where all start at 1.
+void LevarTipoLoginParaAsOpcoes(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Removendo FKCFGAUTOSNACTRNCFGAUTOSNAC da Tabela CFGAUTOSNACIONALTRANSMIT...");
+  conv.DeletarCONSTRAINTS("CFGAUTOSNACIONALTRANSMIT", "FKCFGAUTOSNACTRNCFGAUTOSNAC");
+  conv.IncProgresso("Removendo Tabela CFGAUTOSNACIONALTRANSMIT...");
+  conv.DeletarTabela("CFGAUTOSNACIONALTRANSMIT");
+
+  conv.Reconectar();
+  conv.IncProgresso("Criando campo TIPOLOGIN na tabela OPCAOSSIMPLESFEDERAL...");
+  conv.CriarCampo("OPCAOSSIMPLESFEDERAL", {"TIPOLOGIN", ftSmallint}, Posicao{17},
+                  "update OPCAOSSIMPLESFEDERAL set TIPOLOGIN = 1 where TIPOLOGIN IS NULL");
+}
+
+}  // namespace
+
+void ConverterFiscal(TnDMConvBase& conv) {
+  ProrrogarAjustes(conv);
+  CriarNaturezasDosMeiosDePagamento(conv);
+  CriarTabelasDoESfinge(conv);
+  CriarIdKovNosDebitos(conv);
+  CriarCampoTributarOutrasAtividades(conv);
+  LevarTipoLoginParaAsOpcoes(conv);
+}
+
+}  // namespace hublo
