@@ -21,7 +21,8 @@ TEST_P(Release21_11_0, MovesTheWorkCardDateAndNumbersTheRiskFactors) {
                               {"SEQ", seq},
                               {"TIPOAVALIACAO", 1},
                               {"UTILIZAEPI", 1},
-                              {"MEDIDAPROTECAOEPC", 1}});
+                              {"MEDIDAPROTECAOEPC", 1},
+                              {"EPIEFICAZ", "1"}});
   }
   insert("LAUDOMEDICOSSTAMBIENTE", {{"CODIGOAMBIENTETRAB", 1}});
   for (const char* factor : {"01.09.003", "01.19.008"}) {

@@ -10,7 +10,10 @@ class Release21_12_0 : public DatabaseTest {
   void Report(int company, int contract, int position) {
     constexpr int kTransaction = 900;
     Inserir(*conv, "ESOCIALTRANSACAO",
-            {{"CODIGOEMPRESA", company}, {"CODIGOESOCIALTRANSACAO", kTransaction}, {"EVENTO", "S-2240"}});
+            {{"CODIGOEMPRESA", company},
+             {"CODIGOESOCIALTRANSACAO", kTransaction},
+             {"EVENTO", "S-2240"},
+             {"VERSAOLEIAUTEESOCIAL", 7}});
     Exec(SqlInsert("ESOCIALDADOSS2240", {{"CODIGOEMPRESA", company},
                                          {"CODIGOESOCIALTRANSACAO", kTransaction},
                                          {"CODIGOESTAB", 1},
