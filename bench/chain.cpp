@@ -56,11 +56,6 @@ test::Outcome Replay(const Database& database, const std::string& script) {
                     {Format("PGPASSWORD=%s", test::kPassword), "PGCLIENTENCODING=UTF8"}});
 }
 
-test::Snapshot SnapshotOf(const Database& database) {
-  host::Session session(database.Connect(), database.server);
-  return test::TakeSnapshot(session);
-}
-
 }  // namespace
 
 bool MeasureChain(TTipoCon server) {

@@ -102,6 +102,11 @@ Snapshot TakeSnapshot(host::Session& session, const std::function<bool(const std
   return snapshot;
 }
 
+Snapshot SnapshotOf(const Database& database) {
+  host::Session session(database.Connect(), database.server);
+  return TakeSnapshot(session);
+}
+
 std::string Differences(const Snapshot& expected, const Snapshot& actual) {
   std::string text;
   for (const auto& [name, lines] : expected) {
