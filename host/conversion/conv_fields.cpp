@@ -176,7 +176,9 @@ void TnDMConvBase::MudarNotNullCampo(std::string_view tabela, std::string_view c
                                      const Variant& padrao) {
   std::string fill;
   if (nulidade == NotNull && !padrao.IsNull()) {
-    fill = Format("UPDATE %0:s SET %1:s = %2:s WHERE %1:s IS NULL", tabela, campo, ValorParaSQL(padrao));
+    const bool wouldStayNull = session_.dialect.traits.emptyTextIsNull && padrao.AsString().empty();
+    fill = Format("UPDATE %0:s SET %1:s = %2:s WHERE %1:s IS NULL", tabela, campo,
+                  ValorParaSQL(wouldStayNull ? " " : padrao));
   }
   MudarNotNullCampo(tabela, campo, fill, nulidade);
 }

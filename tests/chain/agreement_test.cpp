@@ -15,7 +15,13 @@ namespace hublo::test {
 namespace {
 
 /// Where a step branches on the server: the table, and a pattern for the lines that may differ.
-const std::multimap<std::string, std::regex> kBranches = {};
+const std::multimap<std::string, std::regex> kBranches = {
+    // 21.4.1 empties and re-keys the API clients on Firebird only.
+    {"CLIENTEAPITERCEIROS", std::regex("CODIGOESCRIT|CODIGOCLIENTE[=)]")},
+    // 21.7.0 skips the job of the currency quotes on PostgreSQL.
+    {"JOBCADASTRO", std::regex("CODIGOJOB=8\\|")},
+    {"JOBOBJETO", std::regex("CODIGOJOB=8\\|")},
+};
 
 /// A table in a form that does not depend on the server: the order of the columns, the spelling of their types and
 /// the names that were shortened or derived do.
@@ -117,12 +123,20 @@ class DuplicateWatch final : public ForwardingConnection {
   Lines& lost_;
 };
 
+/// Rows that a step means to insert only where they are missing, and that the chain has stored with other values.
+const std::regex kOfferedAgain(
+    // 21.9.1 offers field 2480 of the ISS layout at two places.
+    R"(CAMPOVERSAOISS .* \(2480, 86, )"
+    // 22.1.0 spells the placeholder union with one blank less than 21.12.1.
+    R"(|SINDICATO .* \(0, )");
+
 TEST(Agreement, NoInsertIsLostToAToleratedError) {
   const auto database = Database::Sample(TTipoCon::Firebird, runner::Release(sample::kRelease));
   Lines lost;
   host::Session session(std::make_unique<DuplicateWatch>(database->Connect(), lost), TTipoCon::Firebird);
   for (const auto& plugin : BuiltChain().Plugins()) {
     runner::RunStep(session, plugin);
+    std::erase_if(lost, [](const std::string& sql) { return std::regex_search(sql, kOfferedAgain); });
     EXPECT_TRUE(lost.empty()) << plugin.release.Text() << ":\n" << host::Join(lost, "\n");
     lost.clear();
   }
