@@ -79,6 +79,8 @@ host::Rows RecordingConnection::Query(const std::string& sql) {
   }
   sent.push_back(sql);
   if (answer) rows = answer(sql);
+  // The search for a free code is the one query that finds something in an empty table.
+  if (rows.values.empty() && sql.find(") VAGOS") != std::string::npos) rows = {{"CODIGO"}, {{1}}};
   if (rows.names.empty()) {
     // The fields that a caller may ask for are among the query's words.
     const std::regex word(R"(\w+)");
