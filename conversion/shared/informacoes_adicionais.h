@@ -12,6 +12,9 @@ namespace hublo {
 inline constexpr std::string_view kChaveDaOutraOperacao =
     "CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ";
 
+/// The table alone, without its foreign keys.
+void CriarTabelaDeInformacoesAdicionais(TnDMConvBase& conv, std::string_view tabela);
+
 /// Whether each key has a progress message of its own.
 enum class Chaves { SemAnuncio, Anunciadas };
 
