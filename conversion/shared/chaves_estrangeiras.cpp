@@ -10,7 +10,7 @@ void CriarChaveEstrangeira(TnDMConvBase& conv, std::string_view tabela, const Ch
 void CriarChavesEstrangeiras(TnDMConvBase& conv, std::string_view tabela, std::string_view mensagem,
                              std::initializer_list<ChaveEstrangeira> chaves) {
   for (const ChaveEstrangeira& chave : chaves) {
-    conv.IncProgresso(Format(mensagem, chave.nome, tabela));
+    if (!mensagem.empty()) conv.IncProgresso(Format(mensagem, chave.nome, tabela));
     CriarChaveEstrangeira(conv, tabela, chave);
   }
 }

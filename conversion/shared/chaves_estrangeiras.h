@@ -19,6 +19,7 @@ struct ChaveEstrangeira {
 void CriarChaveEstrangeira(TnDMConvBase& conv, std::string_view tabela, const ChaveEstrangeira& chave);
 
 /// Creates a table's foreign keys, each behind `mensagem`, which is filled with the key's name and then the table's.
+/// An empty one shows nothing.
 void CriarChavesEstrangeiras(TnDMConvBase& conv, std::string_view tabela, std::string_view mensagem,
                              std::initializer_list<ChaveEstrangeira> chaves);
 

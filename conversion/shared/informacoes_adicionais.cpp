@@ -9,13 +9,13 @@ std::string ChavePrimaria() {
 
 }  // namespace
 
-void CriarTabelaDeInformacoesAdicionais(TnDMConvBase& conv, std::string_view tabela) {
+void CriarTabelaDeInformacoesAdicionais(TnDMConvBase& conv, std::string_view tabela, TFieldType tipoDoSeq) {
   CriarTabela(conv, tabela,
               {{"CODIGOEMPRESA", ftSmallint, NotNull},
                {"CODIGOESTAB", ftSmallint, NotNull},
                {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
                {"DATALCTOFIS", ftDate, NotNull},
-               {"SEQ", ftSmallint, NotNull},
+               {"SEQ", tipoDoSeq, NotNull},
                {"SEQINFADIC", ftSmallint, NotNull},
                {"CODIGOPESSOA", ftInteger, NotNull},
                {"CODIGOMODELO", ftString, 2, NotNull},
