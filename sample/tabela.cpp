@@ -59,7 +59,7 @@ const Tabela& Tabela::Linhas(std::string_view campos, const std::vector<Linha>& 
   return *this;
 }
 
-const Tabela& Tabela::Gatilho(std::string_view nome, TTipoEventoTrigger momento, TVincularComando comando) const {
+const Tabela& Tabela::Trigger(std::string_view nome, TTipoEventoTrigger momento, TVincularComando comando) const {
   if (PegarTipoCon() == TTipoCon::Firebird) {
     conv_.CriarTRIGGER(nome, nome_, momento, {comando}, "AS BEGIN END");
   } else if (NoPostgreSQL()) {
@@ -69,11 +69,11 @@ const Tabela& Tabela::Gatilho(std::string_view nome, TTipoEventoTrigger momento,
   return *this;
 }
 
-const Tabela& Tabela::GatilhosDeHistorico() const {
+const Tabela& Tabela::TriggersDeHistorico() const {
   if (!NoPostgreSQL()) return *this;
-  Gatilho(Format("%sAIHS", nome_), After, OnInsert);
-  Gatilho(Format("%sAUHS", nome_), After, OnUpdate);
-  return Gatilho(Format("%sBDHS", nome_), Before, OnDelete);
+  Trigger(Format("%sAIHS", nome_), After, OnInsert);
+  Trigger(Format("%sAUHS", nome_), After, OnUpdate);
+  return Trigger(Format("%sBDHS", nome_), Before, OnDelete);
 }
 
 bool NoPostgreSQL() {

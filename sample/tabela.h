@@ -28,9 +28,9 @@ class Tabela {
   const Tabela& Linhas(std::string_view campos, const std::vector<Linha>& linhas) const;
 
   /// Adds a trigger that does nothing, for releases to switch or drop. Only Firebird and PostgreSQL get it.
-  const Tabela& Gatilho(std::string_view nome, TTipoEventoTrigger momento, TVincularComando comando) const;
+  const Tabela& Trigger(std::string_view nome, TTipoEventoTrigger momento, TVincularComando comando) const;
   /// Adds, on PostgreSQL only, the three triggers that used to feed the table's change history.
-  const Tabela& GatilhosDeHistorico() const;
+  const Tabela& TriggersDeHistorico() const;
 
  private:
   friend Tabela NovaTabela(TnDMConvBase& conv, std::string_view nome, const Colunas& chave, const Colunas& outras);

@@ -50,6 +50,36 @@ void AcrescentarAjustes(TnDMConvBase& conv, std::string_view estado, LinhaDeAjus
   }
 }
 
+void CriarAjusteDeDocumento(TnDMConvBase& conv, std::string_view estado, int grupo, const OperacaoDeAjuste& operacao) {
+  conv.IncProgresso(Format("Criando Operação fiscal %d", operacao.codigo));
+  EmTransacao(conv, [&] {
+    CriarOperacoes(conv, {estado, grupo, LancaOpeCompl, kAjusteDoDocumento}, {operacao}, SemAnuncio);
+  });
+}
+
+void CriarOperacoesFis(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<OperacaoFis> operacoes) {
+  conv.IncProgresso(mensagem);
+  for (const auto& operacao : operacoes) CriarOperacaoFis(conv, operacao);
+}
+
+void CriarAjustesFis(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<OperacaoFisAjuste> ajustes) {
+  conv.IncProgresso(mensagem);
+  for (const auto& ajuste : ajustes) CriarOperacaoFisAjuste(conv, ajuste);
+}
+
+void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem,
+                             std::initializer_list<FimDeSequencia> fins) {
+  conv.IncProgresso(mensagem);
+  for (const auto& [operacao, seq, fim] : fins) {
+    AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", fim),
+                               Sql("and SEQ = %s", seq));
+  }
+}
+
+void AlterarDescricaoDaOperacao(TnDMConvBase& conv, CodigoOperacao operacao, std::string_view descricao) {
+  AlterarDescricoes(conv, {{{operacao, descricao}}});
+}
+
 void AlterarDescricoes(TnDMConvBase& conv, std::span<const TextoDeOperacao> descricoes, std::string_view mensagem) {
   AlterarTextos(conv, "DESCROPERACAOFIS", descricoes, mensagem);
 }

@@ -7,8 +7,9 @@
 
 #include "conversion/shared/ajustes.h"
 
-// New operations for the adjustment codes that the states publish. A table lists what differs from one operation to
-// the next, and a model says what they have in common. Everything here runs in the caller's transaction.
+// The catalogue of fiscal operations, mostly for the adjustment codes that the states publish. A table lists what
+// differs from one operation to the next, and a model says what they have in common. Unless said otherwise, everything
+// here runs in the caller's transaction.
 namespace hublo {
 
 // The adjustment rows that an operation gets, by the SPED table or register its code is for.
@@ -58,6 +59,28 @@ void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo,
 /// One more adjustment row for each of these operations, which exist.
 void AcrescentarAjustes(TnDMConvBase& conv, std::string_view estado, LinhaDeAjuste linha,
                         std::span<const OperacaoDeAjuste> operacoes, std::string_view mensagem = kCriandoOperacao);
+
+/// An operation for a code of table 5.3, announced by its number and created in a transaction of its own.
+void CriarAjusteDeDocumento(TnDMConvBase& conv, std::string_view estado, int grupo, const OperacaoDeAjuste& operacao);
+
+// Runs of rows that follow no model, each run announced by one message.
+
+/// Each row: code, description, group, where it is entered, classification.
+void CriarOperacoesFis(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<OperacaoFis> operacoes);
+
+/// Each row: operation, SEQ, type, first day, last day, code, state.
+void CriarAjustesFis(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<OperacaoFisAjuste> ajustes);
+
+/// The new end date of an adjustment row that is known by its SEQ alone.
+struct FimDeSequencia {
+  CodigoOperacao operacao;
+  int seq;
+  Data fim;
+};
+
+void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<FimDeSequencia> fins);
+
+void AlterarDescricaoDaOperacao(TnDMConvBase& conv, CodigoOperacao operacao, std::string_view descricao);
 
 struct TextoDeOperacao {
   CodigoOperacao operacao;

@@ -15,14 +15,14 @@ void CriarParteA(TnDMConvBase& conv) {
 }
 
 // The insert trigger's function has a name of its own, by which 23.2.0 drops it.
-void CriarGatilhosDeSaldo(TnDMConvBase& conv, const Tabela& lancamento) {
+void CriarTriggersDeSaldo(TnDMConvBase& conv, const Tabela& lancamento) {
   conv.ExecutarSQL(
       "CREATE FUNCTION ecflctopartebsemreflexof() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RETURN NEW; END;'");
   conv.ExecutarSQL(
       "CREATE TRIGGER ecflctopartebsemreflexoai AFTER INSERT ON ecflctopartebsemreflexo FOR EACH ROW EXECUTE FUNCTION ecflctopartebsemreflexof()");
-  lancamento.Gatilho("ECFLCTOPARTEBSEMREFLEXOBD", Before, OnDelete)
-      .Gatilho("ECFLCTOPARTEBSEMREFLEXOBU", Before, OnUpdate)
-      .Gatilho("ECFLCTOPARTEBSEMREFLEXOAU", After, OnUpdate);
+  lancamento.Trigger("ECFLCTOPARTEBSEMREFLEXOBD", Before, OnDelete)
+      .Trigger("ECFLCTOPARTEBSEMREFLEXOBU", Before, OnUpdate)
+      .Trigger("ECFLCTOPARTEBSEMREFLEXOAU", After, OnUpdate);
 }
 
 void CriarParteB(TnDMConvBase& conv) {
@@ -38,7 +38,7 @@ void CriarParteB(TnDMConvBase& conv) {
   const Tabela lancamento = conta.Detalhe("ECFLCTOPARTEBSEMREFLEXO", "FKECFLCTOPARTEBSEMREFLEXOCONTA",
                                           {kDataLctoFis, kSeq}, {{"INDVALORLCTO", ftString, 2}, Dinheiro("VALORLCTO")});
   lancamento.Linhas({{2, "I", 1, kFimDoAno, 1, "CR", 300}});
-  if (NoPostgreSQL()) CriarGatilhosDeSaldo(conv, lancamento);
+  if (NoPostgreSQL()) CriarTriggersDeSaldo(conv, lancamento);
 }
 
 }  // namespace

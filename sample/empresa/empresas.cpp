@@ -88,7 +88,7 @@ void CriarEstabelecimentos(TnDMConvBase& conv) {
        {1, 2, "Filial Centro", 2, "Central", "SC", 89, "1091-1/00", Null},
        {2, 1, "Matriz", 1, "dos Pinheiros", "PR", 95, "8520-1/00", 400000},
        {3, 1, "Matriz", 1, "do Porto", "RJ", 68, "4520-0/01", 10000}});
-  estab.GatilhosDeHistorico();
+  estab.TriggersDeHistorico();
 
   estab.Detalhe("ESTABHISTORICO", "FKESTABHISTORICOESTAB", {{"DATAHISTORICO", ftDate}}, Campos({kDadosComHistorico}))
       .Linhas("CODIGOEMPRESA, CODIGOESTAB, DATAHISTORICO, ENDERECOESTAB",

@@ -102,7 +102,7 @@ void CriarTransacoes(TnDMConvBase& conv) {
 
   const Tabela transacao = NovaTabela(conv, "ESOCIALTRANSACAO", {kEmpresa, kTransacao},
                                       {kEventoESocial, {"DATA", ftDate}, {"STATUS", ftSmallint}});
-  transacao.Gatilho("ESOCIALTRANSACAOBD", Before, OnDelete)
+  transacao.Trigger("ESOCIALTRANSACAOBD", Before, OnDelete)
       .Linhas({{1, 1, "S-1200", kEnvio, kProcessada},        {1, 2, "S-1299", kEnvio, kProcessada},
                {1, 3, "S-2206", 2020y / 5 / 6, kProcessada}, {1, 4, "S-2206", 2020y / 11 / 3, kInvalida},
                {1, 5, "S-2210", kEnvio, kProcessada},        {1, 6, "S-2240", kEnvio, kProcessada},

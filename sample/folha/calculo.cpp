@@ -25,7 +25,7 @@ void CriarPeriodos(TnDMConvBase& conv) {
                {1, 2, 2, 2019y / 6 / 3, 2021y / 2 / 4, 2},
                {2, 1, 1, 2012y / 2 / 1, 2020y / 12 / 30, 2},
                {2, 2, 1, 2012y / 2 / 1, 2016y / 1 / 7, 1}});
-  if (NoPostgreSQL()) calculo.Gatilho("FUNCPERCALCULOBD", Before, OnDelete);
+  if (NoPostgreSQL()) calculo.Trigger("FUNCPERCALCULOBD", Before, OnDelete);
 
   // Both employees of January have event 1, a default event.
   calculo.Detalhe("CALCULOEVENTO", "FKCALCULOEVENTOFUNCPERCALCULO", {kEvento}, {kReferencia, kValor}, Cascade)

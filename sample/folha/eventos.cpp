@@ -135,7 +135,7 @@ void CriarCatalogo(TnDMConvBase& conv) {
       .Linhas(
           "CODIGOEVENTO, DESCREVENTO, CODIGOESTRUT, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALIRRF, DATAINICIAL, CODIGOPROCED, GRAVAREVENTO, EVENTOFORMARBASES, CODIGOUSUARIO, DATAHORALCTO",
           eventos)
-      .GatilhosDeHistorico();
+      .TriggersDeHistorico();
 
   constexpr Campo kMotivoDaAlteracao[] = {{"EVENTOMOTIVOALTERACAO", ftString, 20}, {"ALTERACAOESOCIAL", ftString, 20}};
   evento

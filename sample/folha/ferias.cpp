@@ -21,7 +21,7 @@ void CriarFerias(TnDMConvBase& conv) {
 
   const Tabela recibo = periodo.Detalhe("RECIBOFERIAS", "FKRECIBOFERIASPERIODOAQUIS", {kInicioDasFerias, kRecibo});
   recibo.Linhas({{1, 1, 2019y / 3 / 1, 2020y / 7 / 6, 1}, {2, 1, 2019y / 2 / 1, 2021y / 1 / 4, 1}});
-  if (NoPostgreSQL()) recibo.Gatilho("RECIBOFERIASBD", Before, OnDelete);
+  if (NoPostgreSQL()) recibo.Trigger("RECIBOFERIASBD", Before, OnDelete);
 
   recibo.Detalhe("FERIASEVENTO", "FKFERIASEVENTORECIBOFERIAS", {kEvento}, {}, Cascade)
       .Linhas({{1, 1, 2019y / 3 / 1, 2020y / 7 / 6, 1, 1}, {2, 1, 2019y / 2 / 1, 2021y / 1 / 4, 1, 1}});

@@ -245,7 +245,7 @@ void CriarContratos(TnDMConvBase& conv) {
            {1, 3, 103, 5, 2020y / 8 / 3, Null, "Confeitaria", 101},
            {2, 1, 104, 2, 2012y / 2 / 1, 77120, Null, Null},
            {2, 2, 105, 5, 2020y / 2 / 3, Null, "Biblioteca", 102}})
-      .GatilhosDeHistorico();
+      .TriggersDeHistorico();
 
   // Kinship 03 is a parent.
   contrato

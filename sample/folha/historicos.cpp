@@ -29,7 +29,7 @@ void CriarSalarios(TnDMConvBase& conv) {
                {1, 1, 2020y / 5 / 1, 2, 1, 2350, "Mais comissão sobre encomendas"},
                {1, 2, kAdmissaoDaAtendente, Null, 1, 1900},
                {2, 1, kAdmissaoDaProfessora, 1, 5, 42.5}})
-      .GatilhosDeHistorico();
+      .TriggersDeHistorico();
 
   salario.Detalhe("FUNCSALARIOPROF", "FKFUNCSALARIOPROFFUNCSALARIO", {kTipoAula}, {Dinheiro("VALORAULA")}, Cascade)
       .Linhas({{2, 1, kAdmissaoDaProfessora, 1, 42.5}});

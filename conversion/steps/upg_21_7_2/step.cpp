@@ -1,22 +1,21 @@
 // Release 21.7.2: Santa Catarina's credit to carriers for fuel, tyres and spare parts.
 
 #include "conversion/contract/step.h"
-#include "conversion/shared/ajuste_de_documento.h"
+#include "conversion/shared/operacoes.h"
 
 namespace hublo {
 namespace {
 
 void CriarCreditoDoTransportadorSC(TnDMConvBase& conv) {
-  constexpr int kGrupo = 16;
-  constexpr AjusteDeDocumento kAjuste{
-      .operacao = 57175,
+  constexpr OperacaoDeAjuste kAjuste{
+      .codigo = 57175,
       .ajuste = "10000090",
       .inicio = 2021y / 7 / 1,
-      .classificacao = "DCIP T2 91",
       .descricao =
-          "Crédito ao prestador de serviço de transporte do combustível, lubrificante, aditivo, fluido, pneu, câmara de ar e peça de reposição - TTD 1030"};
+          "Crédito ao prestador de serviço de transporte do combustível, lubrificante, aditivo, fluido, pneu, câmara de ar e peça de reposição - TTD 1030",
+      .classificacao = "DCIP T2 91"};
   conv.Reconectar();
-  CriarAjusteDeDocumento(conv, "SC", kGrupo, kAjuste);
+  CriarAjusteDeDocumento(conv, "SC", kGrupoDcipSC, kAjuste);
 }
 
 }  // namespace

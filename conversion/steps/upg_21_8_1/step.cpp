@@ -1,21 +1,19 @@
 // Release 21.8.1: Santa Catarina's reversal of the actual credit of those who take the presumed one.
 
 #include "conversion/contract/step.h"
-#include "conversion/shared/ajuste_de_documento.h"
+#include "conversion/shared/operacoes.h"
 
 namespace hublo {
 namespace {
 
 void CriarEstornoDoCreditoEfetivoSC(TnDMConvBase& conv) {
-  constexpr int kGrupo = 41;
-  constexpr AjusteDeDocumento kAjuste{
-      .operacao = 15216,
+  constexpr OperacaoDeAjuste kAjuste{
+      .codigo = 15216,
       .ajuste = "50000004",
       .inicio = 2021y / 7 / 1,
-      .classificacao = "",
       .descricao = "SC50000004 - Estorno do crédito efetivo quando o contribuinte optar pelo crédito presumido"};
   conv.Reconectar();
-  CriarAjusteDeDocumento(conv, "SC", kGrupo, kAjuste);
+  CriarAjusteDeDocumento(conv, "SC", kGrupoAjustesSC, kAjuste);
 }
 
 }  // namespace

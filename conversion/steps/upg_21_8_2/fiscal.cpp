@@ -1,6 +1,6 @@
-#include "conversion/shared/ajuste_de_documento.h"
 #include "conversion/shared/ajustes.h"
 #include "conversion/shared/informacoes_adicionais.h"
+#include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -48,30 +48,41 @@ void DetalharAjustesDeOutrosEstados(TnDMConvBase& conv) {
 constexpr CodigoOperacao kRemovidasDoRJ[] = {79496, 79497, 79498, 79531, 79532, 79533,
                                              79534, 79535, 79536, 79537, 79538};
 
-constexpr AjusteDeDocumento kNovasDoRJ[] = {
-    // operation, adjustment code, first day, classification, description
-    {31886, "10001002", 2021y / 7 / 1, "Outros Créditos",
-     "RJ10001002 - Outros créditos - Crédito de ICMS decorrente de serviço prestado por transportador estabelecido em outra UF ou por transportador autônomo"},
-    {31887, "10001004", 2021y / 7 / 1, "Outros Créditos",
-     "RJ10001004 - Outros créditos - Crédito de ICMS pelo transportador subcontratante decorrente do serviço prestado pelo transportador subcontratado"},
-    {31885, "10001005", 2021y / 7 / 1, "Outros Créditos",
-     "RJ10001005 - Outros créditos - Crédito de ICMS pelo transportador redespachante decorrente do serviço prestado por transportador autônomo redespachado"},
-    {31629, "70000012", 2021y / 7 / 1, "Débito Especial",
-     "RJ70000012 - Débitos especiais - ICMS devido em função da diferença a maior entre o doc. fiscal de substituição e o doc. fiscal substituído quando a substituição ocorre em período de apuração diferente do período do fato gerador."},
-    {31630, "71000011", 2021y / 3 / 1, "Débito Especial",
-     "RJ71000011 - Débito especial - ICMS-ST devido em função de emissão de documento fiscal complementar emitido em período de apuração diferente do período de apuração do fato gerador "},
-    {31631, "71001002", 2021y / 7 / 1, "Débito Especial",
-     "RJ71001002 - Débitos especiais - ICMS-ST retido em prestação de serviço de  transporte realizado por transportador estabelecido em outra UF ou por transportador autônomo"},
-    {31632, "71001003", 2021y / 7 / 1, "Débito Especial",
-     "RJ71001003 - Débitos especiais - FECP-ST retido em prestação de serviço de transporte realizado por transportador estabelecido em outra UF ou por transportador autônomo"},
-    {31633, "71001004", 2021y / 7 / 1, "Débito Especial",
-     "RJ71001004 - Débitos especiais - ICMS-ST pago pelo subscontratante de prestação de serviço de transporte"},
-    {31634, "71001005", 2021y / 7 / 1, "Débito Especial",
-     "RJ71001005 - Débitos especiais - FECP-ST pago pelo subscontratante de prestação de serviço de transporte"},
-    {31307, "20000001", 2021y / 7 / 1, "Estorno de Débito",
-     "RJ20000001 -  Estorno de débitos - Estorno vinculado ao débito especial do ICMS devido da diferença a maior entre o doc. fiscal de subst. e o doc. fiscal substituído quando a substituição ocorre em período de apuração diferente do fato gerador"},
-    {31461, "21000000", 2021y / 3 / 1, "Estorno de Débito",
-     "RJ21000000 -   Estorno de débitos - ICMS-ST devido em documento fiscal complementar emitido em período de apuração diferente do período de apuração do fato gerador. Lançamento conjunto com débito especial "},
+constexpr OperacaoDeAjuste kNovasDoRJ[] = {
+    // operation, adjustment code, first day, description, classification
+    {31886, "10001002", 2021y / 7 / 1,
+     "RJ10001002 - Outros créditos - Crédito de ICMS decorrente de serviço prestado por transportador estabelecido em outra UF ou por transportador autônomo",
+     "Outros Créditos"},
+    {31887, "10001004", 2021y / 7 / 1,
+     "RJ10001004 - Outros créditos - Crédito de ICMS pelo transportador subcontratante decorrente do serviço prestado pelo transportador subcontratado",
+     "Outros Créditos"},
+    {31885, "10001005", 2021y / 7 / 1,
+     "RJ10001005 - Outros créditos - Crédito de ICMS pelo transportador redespachante decorrente do serviço prestado por transportador autônomo redespachado",
+     "Outros Créditos"},
+    {31629, "70000012", 2021y / 7 / 1,
+     "RJ70000012 - Débitos especiais - ICMS devido em função da diferença a maior entre o doc. fiscal de substituição e o doc. fiscal substituído quando a substituição ocorre em período de apuração diferente do período do fato gerador.",
+     "Débito Especial"},
+    {31630, "71000011", 2021y / 3 / 1,
+     "RJ71000011 - Débito especial - ICMS-ST devido em função de emissão de documento fiscal complementar emitido em período de apuração diferente do período de apuração do fato gerador ",
+     "Débito Especial"},
+    {31631, "71001002", 2021y / 7 / 1,
+     "RJ71001002 - Débitos especiais - ICMS-ST retido em prestação de serviço de  transporte realizado por transportador estabelecido em outra UF ou por transportador autônomo",
+     "Débito Especial"},
+    {31632, "71001003", 2021y / 7 / 1,
+     "RJ71001003 - Débitos especiais - FECP-ST retido em prestação de serviço de transporte realizado por transportador estabelecido em outra UF ou por transportador autônomo",
+     "Débito Especial"},
+    {31633, "71001004", 2021y / 7 / 1,
+     "RJ71001004 - Débitos especiais - ICMS-ST pago pelo subscontratante de prestação de serviço de transporte",
+     "Débito Especial"},
+    {31634, "71001005", 2021y / 7 / 1,
+     "RJ71001005 - Débitos especiais - FECP-ST pago pelo subscontratante de prestação de serviço de transporte",
+     "Débito Especial"},
+    {31307, "20000001", 2021y / 7 / 1,
+     "RJ20000001 -  Estorno de débitos - Estorno vinculado ao débito especial do ICMS devido da diferença a maior entre o doc. fiscal de subst. e o doc. fiscal substituído quando a substituição ocorre em período de apuração diferente do fato gerador",
+     "Estorno de Débito"},
+    {31461, "21000000", 2021y / 3 / 1,
+     "RJ21000000 -   Estorno de débitos - ICMS-ST devido em documento fiscal complementar emitido em período de apuração diferente do período de apuração do fato gerador. Lançamento conjunto com débito especial ",
+     "Estorno de Débito"},
 };
 
 void SubstituirOperacoesDoRJ(TnDMConvBase& conv) {
@@ -80,13 +91,13 @@ void SubstituirOperacoesDoRJ(TnDMConvBase& conv) {
   EmTransacao(conv, [&] {
     for (const CodigoOperacao operacao : kRemovidasDoRJ) {
       conv.IncProgresso(Format("Removendo Operação Fiscal %d...", operacao));
-      for (const auto& [seq, tipo] : {LinhaDeAjuste{1, 1}, LinhaDeAjuste{2, 6}}) {
+      for (const auto& [seq, tipo] : kAjusteDoDocumento) {
         ExcluirOperacaoFisAjuste(conv, operacao, seq, tipo);
       }
       ExcluirOperacaoFis(conv, operacao);
     }
   });
-  for (const AjusteDeDocumento& nova : kNovasDoRJ) CriarAjusteDeDocumento(conv, "RJ", kGrupo, nova);
+  for (const OperacaoDeAjuste& nova : kNovasDoRJ) CriarAjusteDeDocumento(conv, "RJ", kGrupo, nova);
 }
 
 }  // namespace

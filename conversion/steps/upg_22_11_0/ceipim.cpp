@@ -1,5 +1,5 @@
-#include "conversion/shared/catalogo_fiscal.h"
 #include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
 namespace hublo {

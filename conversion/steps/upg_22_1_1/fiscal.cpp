@@ -1,6 +1,6 @@
 #include <algorithm>
 #include "conversion/shared/anexos_rs.h"
-#include "conversion/shared/catalogo_fiscal.h"
+#include "conversion/shared/operacoes.h"
 #include "framework/enum_tipo.h"
 #include "grupos.h"
 

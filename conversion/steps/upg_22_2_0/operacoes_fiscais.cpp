@@ -1,4 +1,4 @@
-#include "conversion/shared/catalogo_fiscal.h"
+#include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
 namespace hublo {

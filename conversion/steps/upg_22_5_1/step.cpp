@@ -9,14 +9,14 @@
 namespace hublo {
 namespace {
 
-void AplicarGatilhosDaAutomacao(TnDMConvBase& conv) {
+void AplicarTriggersDaAutomacao(TnDMConvBase& conv) {
   if (PegarTipoCon() == TTipoCon::SqlServer) TnOrvoConvTrigger(conv).Aplicar(1).Aplicar(2).Aplicar(4);
 }
 
 void ConverterAutomacao(TnDMConvBase& conv) {
   constexpr TnTipoRotinaVorsane kNovasRotinas[] = {TnTipoRotinaVorsane{6}};
 
-  AplicarGatilhosDaAutomacao(conv);
+  AplicarTriggersDaAutomacao(conv);
   RegistrarRotinas(conv, kNovasRotinas);
 }
 

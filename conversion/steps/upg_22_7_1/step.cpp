@@ -3,9 +3,9 @@
 #include "conversion/contract/step.h"
 #include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/dados_sensiveis.h"
-#include "conversion/shared/gatilhos.h"
 #include "conversion/shared/novos_campos.h"
 #include "conversion/shared/operacoes.h"
+#include "conversion/shared/triggers.h"
 
 namespace hublo {
 namespace {
@@ -53,7 +53,7 @@ void ConverterFolha(TnDMConvBase& conv) {
                    {{"TIPOENVIOEDOC", ftString, 50}, Posicao{13}},
                    {{"CODIGOCONFIGORIGEM", ftInteger}, Posicao{15}},
                    {{"CODIGOAPI", ftInteger}, Posicao{14}}});
-  DesabilitarGatilhoNoPostgreSQL(conv, "RECIBOFERIAS", "RECIBOFERIASBD");
+  DesabilitarTriggerNoPostgreSQL(conv, "RECIBOFERIAS", "RECIBOFERIASBD");
 }
 
 constexpr int kGrupoApuracaoBA = 59;

@@ -1,7 +1,7 @@
-#include "conversion/shared/catalogo_fiscal.h"
 #include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/linhas_da_apuracao.h"
 #include "conversion/shared/novos_campos.h"
+#include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
 namespace hublo {

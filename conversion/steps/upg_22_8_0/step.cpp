@@ -1,7 +1,7 @@
 // Release 22.8.0: the ICMS assessment of Acre, a new key for the sub-assessments of Amazonas, instalments in imported
 // NFS-e and, on PostgreSQL, the end of the change history.
 
-#include "conversion/shared/gatilhos.h"
+#include "conversion/shared/triggers.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -21,7 +21,7 @@ void TornarDiretorioDasGuiasFacultativo(TnDMConvBase& conv) {
 }
 
 void ConverterFolha(TnDMConvBase& conv) {
-  DesabilitarGatilhoNoPostgreSQL(conv, "FUNCPERCALCULO", "FUNCPERCALCULOBD");
+  DesabilitarTriggerNoPostgreSQL(conv, "FUNCPERCALCULO", "FUNCPERCALCULOBD");
   RemoverEstruturaDeHistorico(conv);
   TornarDiretorioDasGuiasFacultativo(conv);
 }

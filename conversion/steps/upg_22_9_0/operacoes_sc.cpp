@@ -1,4 +1,3 @@
-#include "conversion/shared/catalogo_fiscal.h"
 #include "conversion/shared/operacoes.h"
 #include "grupos.h"
 

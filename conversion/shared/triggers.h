@@ -7,11 +7,11 @@
 namespace hublo {
 
 /// A whole change, which does nothing on the other servers. A trigger that is missing is an error.
-inline void DesabilitarGatilhoNoPostgreSQL(TnDMConvBase& conv, std::string_view tabela, std::string_view gatilho) {
+inline void DesabilitarTriggerNoPostgreSQL(TnDMConvBase& conv, std::string_view tabela, std::string_view trigger) {
   if (PegarTipoCon() != TTipoCon::PostgreSQL) return;
   conv.Reconectar();
-  conv.IncProgresso(Format("Desabilitando trigger %s...", gatilho));
-  EmTransacao(conv, [&] { ControlaEstadoTrigger(tabela, gatilho, Inativa); });
+  conv.IncProgresso(Format("Desabilitando trigger %s...", trigger));
+  EmTransacao(conv, [&] { ControlaEstadoTrigger(tabela, trigger, Inativa); });
 }
 
 }  // namespace hublo
