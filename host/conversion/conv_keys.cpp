@@ -62,7 +62,14 @@ void CreateKey(Session& session, std::string_view table, Key key) {
     nullable = std::ranges::any_of(key.columns, [&](const std::string& name) { return !stored.Get(name).notNull; });
   }
   key.name = FreeName(session, table, key.name, key.kind);
-  session.ChangeSchema({session.dialect.CreateKey(table, key, nullable)});
+  try {
+    session.ChangeSchema({session.dialect.CreateKey(table, key, nullable)});
+  } catch (const host::DatabaseError& error) {
+    if (!session.dialect.RefusedCascade(error)) throw;
+    // Without the cascade the key still guards its rows: it blocks the delete that it would have passed on.
+    key.cascadesDelete = key.cascadesUpdate = false;
+    session.ChangeSchema({session.dialect.CreateKey(table, key, nullable)});
+  }
 }
 
 void DropKey(Session& session, std::string_view table, const std::optional<Key>& key) {

@@ -115,6 +115,8 @@ class Dialect {
   /// `nullable` tells whether any of the key's columns is.
   virtual std::string CreateKey(std::string_view table, const Key& key, bool nullable) const;
   virtual std::string DropKey(std::string_view table, const Key& key) const;
+  /// Whether the server turned a foreign key down only because it cascades.
+  virtual bool RefusedCascade(const DatabaseError& /*error*/) const { return false; }
   /// Whether a unique index may be what CreateKey made of a unique key.
   virtual bool HasUniqueKeysAsIndexes() const { return false; }
   virtual Statements CreateGenerator(std::string_view name, std::int64_t first) const = 0;

@@ -146,6 +146,9 @@ class SqlServer final : public Dialect {
     return Dialect::DropKey(table, key) + (key.IsIndex() ? Format(" ON %s", table) : "");
   }
 
+  // A table may be reached by only one path of cascades.
+  bool RefusedCascade(const DatabaseError& error) const override { return error.HasCode({1785}); }
+
   bool HasUniqueKeysAsIndexes() const override { return true; }
 
   Statements CreateGenerator(std::string_view name, std::int64_t first) const override {

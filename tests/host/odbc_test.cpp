@@ -89,6 +89,17 @@ TEST_P(RecordedDialect, ToleratesADuplicateButNotAMissingParent) {
 
 INSTANTIATE_TEST_SUITE_P(, RecordedDialect, testing::Values(TTipoCon::Oracle, TTipoCon::SqlServer), ServerName());
 
+TEST(SqlServerForeignKey, GoesWithoutACascadeThatTheServerRefuses) {
+  Recording recording(TTipoCon::SqlServer);
+  CriarTabela(recording.conv, "T", {{"ID", ftInteger}, {"PAI", ftInteger}}, "ID");
+  recording.connection.answer = [](const std::string& sql) {
+    if (sql.ends_with("CASCADE")) throw host::DatabaseError("multiple cascade paths", "42000", {1785, 1750});
+    return host::Rows{};
+  };
+  recording.conv.CriarCONSTRAINTS("T", "FKT", "PAI", "T", "ID", Cascade);
+  EXPECT_EQ(recording.connection.sent.back(), "ALTER TABLE T ADD CONSTRAINT FKT FOREIGN KEY (PAI) REFERENCES T (ID)");
+}
+
 TEST(OracleTrigger, GetsAValidBody) {
   Recording recording(TTipoCon::Oracle);
   recording.conv.CriarTRIGGER("TBI", "T", Before, {OnInsert},
