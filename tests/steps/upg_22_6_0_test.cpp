@@ -37,7 +37,7 @@ TEST_P(Release22_6_0, OnlyTheOldFactorsAreDiscardedAndBothProductKeysExist) {
 
   EXPECT_THAT(Select("SELECT CODIGOAJUSTE FROM INCENTIVOFATORAM"), ElementsAre("NEW"));
   EXPECT_THAT(Select("SELECT MENSAGEM FROM LOGMONITORTRANSMISSAOEVEDET"), ElementsAre("sent"));
-  for (const char* table : {"MATRINAC", ""}) {
+  for (const char* table : {"MATRINAC", "AUDITORRELACPRODCARACESTAD"}) {
     EXPECT_THAT(Schema(table), Contains(testing::MatchesRegex("FKPRODUTO(_.*)? foreign .* to PRODUTO .*"))) << table;
   }
 }
