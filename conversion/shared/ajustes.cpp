@@ -8,14 +8,16 @@ void AlterarDataFim(TnDMConvBase& conv, const FimDeAjuste& ajuste) {
                              linha ? Sql("and SEQ = %s AND TIPOAJUSTE = %s", linha->seq, linha->tipo) : "");
 }
 
+void AnunciarDatasFim(TnDMConvBase& conv, std::span<const FimDeAjuste> ajustes, std::string_view mensagem) {
+  for (const FimDeAjuste& ajuste : ajustes) {
+    conv.IncProgresso(ajuste.rotulo.empty() ? Format(mensagem, ajuste.operacao) : Format(mensagem, ajuste.rotulo));
+    AlterarDataFim(conv, ajuste);
+  }
+}
+
 void AlterarDatasFim(TnDMConvBase& conv, std::span<const FimDeAjuste> ajustes, std::string_view mensagem) {
   conv.Reconectar();
-  EmTransacao(conv, [&] {
-    for (const FimDeAjuste& ajuste : ajustes) {
-      conv.IncProgresso(ajuste.rotulo.empty() ? Format(mensagem, ajuste.operacao) : Format(mensagem, ajuste.rotulo));
-      AlterarDataFim(conv, ajuste);
-    }
-  });
+  EmTransacao(conv, [&] { AnunciarDatasFim(conv, ajustes, mensagem); });
 }
 
 }  // namespace hublo

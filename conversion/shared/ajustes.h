@@ -28,8 +28,14 @@ struct FimDeAjuste {
 /// Sets one end date, in the caller's transaction.
 void AlterarDataFim(TnDMConvBase& conv, const FimDeAjuste& ajuste);
 
-/// A whole change: the rows in their order, each announced, in one transaction.
+inline constexpr std::string_view kAlterandoDataFim = "Alterando data fim do código de ajuste %s";
+
+/// The rows in their order, each announced, in the caller's transaction.
+void AnunciarDatasFim(TnDMConvBase& conv, std::span<const FimDeAjuste> ajustes,
+                      std::string_view mensagem = kAlterandoDataFim);
+
+/// The same as a whole change, in a transaction of its own.
 void AlterarDatasFim(TnDMConvBase& conv, std::span<const FimDeAjuste> ajustes,
-                     std::string_view mensagem = "Alterando data fim do código de ajuste %s");
+                     std::string_view mensagem = kAlterandoDataFim);
 
 }  // namespace hublo

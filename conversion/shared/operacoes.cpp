@@ -1,0 +1,62 @@
+#include "conversion/shared/operacoes.h"
+
+namespace hublo {
+namespace {
+
+template <class... Argumentos>
+void Anuncio(TnDMConvBase& conv, std::string_view mensagem, const Argumentos&... argumentos) {
+  if (mensagem != SemAnuncio) conv.IncProgresso(Format(mensagem, argumentos...));
+}
+
+void CriarAjuste(TnDMConvBase& conv, std::string_view estado, LinhaDeAjuste linha, const OperacaoDeAjuste& operacao) {
+  CriarOperacaoFisAjuste(
+      conv, {operacao.codigo, linha.seq, linha.tipo, operacao.inicio, operacao.fim, operacao.ajuste, estado});
+}
+
+void AlterarTextos(TnDMConvBase& conv, std::string_view campo, std::span<const TextoDeOperacao> textos,
+                   std::string_view mensagem) {
+  for (const auto& [operacao, texto] : textos) {
+    Anuncio(conv, mensagem, operacao);
+    AtualizarOperacaoFis(conv, operacao, "OPERACAOFIS", Format("%s = %s", campo, ValorParaSQL(texto, ftString)));
+  }
+}
+
+}  // namespace
+
+void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<const OperacaoDeAjuste> operacoes,
+                    std::string_view mensagem) {
+  for (const OperacaoDeAjuste& operacao : operacoes) {
+    Anuncio(conv, mensagem, modelo.estado, operacao.ajuste);
+    CriarOperacaoFis(conv,
+                     {operacao.codigo, operacao.descricao, operacao.grupo.value_or(modelo.grupo), modelo.lancamento,
+                      operacao.classificacao.empty() ? modelo.classificacao : operacao.classificacao});
+    for (std::size_t i = 0; i < modelo.linhas.size(); ++i) {
+      if (i > 0) Anuncio(conv, mensagem, modelo.estado, operacao.ajuste);
+      CriarAjuste(conv, modelo.estado, modelo.linhas[i], operacao);
+    }
+  }
+}
+
+void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo,
+                    std::initializer_list<OperacaoDeAjuste> operacoes, std::string_view mensagem) {
+  CriarOperacoes(conv, modelo, std::span(operacoes), mensagem);
+}
+
+void AcrescentarAjustes(TnDMConvBase& conv, std::string_view estado, LinhaDeAjuste linha,
+                        std::span<const OperacaoDeAjuste> operacoes, std::string_view mensagem) {
+  for (const OperacaoDeAjuste& operacao : operacoes) {
+    Anuncio(conv, mensagem, estado, operacao.ajuste);
+    CriarAjuste(conv, estado, linha, operacao);
+  }
+}
+
+void AlterarDescricoes(TnDMConvBase& conv, std::span<const TextoDeOperacao> descricoes, std::string_view mensagem) {
+  AlterarTextos(conv, "DESCROPERACAOFIS", descricoes, mensagem);
+}
+
+void AlterarClassificacoes(TnDMConvBase& conv, std::span<const TextoDeOperacao> classificacoes,
+                           std::string_view mensagem) {
+  AlterarTextos(conv, "CLASSIFOPERACAOFIS", classificacoes, mensagem);
+}
+
+}  // namespace hublo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "conversion/shared/ajustes.h"
+
+// New operations for the adjustment codes that the states publish. A table lists what differs from one operation to
+// the next, and a model says what they have in common. Everything here runs in the caller's transaction.
+namespace hublo {
+
+// The adjustment rows that an operation gets, by the SPED table or register its code is for.
+inline constexpr LinhaDeAjuste kAjusteDaApuracao[] = {{1, 2}};           // table 5.1.1
+inline constexpr LinhaDeAjuste kAjusteDaApuracaoST[] = {{1, 3}};         // table 5.1.1, tax substitution
+inline constexpr LinhaDeAjuste kValorDeclaratorio[] = {{1, 7}};          // table 5.2
+inline constexpr LinhaDeAjuste kAjusteDoDocumento[] = {{1, 1}, {2, 6}};  // table 5.3
+inline constexpr LinhaDeAjuste kControleDeCredito[] = {{1, 5}};          // register 1200
+inline constexpr LinhaDeAjuste kUsoDeCredito[] = {{1, 10}};              // register 1210
+
+// Operation groups that several releases add to.
+inline constexpr int kGrupoDcipSC = 16;
+inline constexpr int kGrupoAjustesSC = 41;
+inline constexpr int kGrupoAjustesPR = 78;
+
+struct ModeloDeOperacao {
+  std::string_view estado;
+  int grupo;
+  Lancamento lancamento;
+  /// Each of them takes the operation's adjustment code and dates.
+  std::span<const LinhaDeAjuste> linhas;
+  std::string_view classificacao = {};
+};
+
+struct OperacaoDeAjuste {
+  CodigoOperacao codigo;
+  std::string_view ajuste;
+  Data inicio;
+  std::string_view descricao;
+  /// These two, where given, hold over the model's.
+  std::string_view classificacao = {};
+  std::optional<int> grupo = {};
+  Data fim = kSemFim;
+};
+
+/// Filled with the state and the adjustment code.
+inline constexpr std::string_view kCriandoOperacao = "Criando nova operação fiscal de ajustes ICMS %0:s%1:s...";
+/// For a change that announces itself once.
+inline constexpr std::string_view SemAnuncio{};
+
+/// Creates each operation and then its adjustment rows, showing `mensagem` for every adjustment row.
+void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<const OperacaoDeAjuste> operacoes,
+                    std::string_view mensagem = kCriandoOperacao);
+void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo,
+                    std::initializer_list<OperacaoDeAjuste> operacoes, std::string_view mensagem = kCriandoOperacao);
+
+/// One more adjustment row for each of these operations, which exist.
+void AcrescentarAjustes(TnDMConvBase& conv, std::string_view estado, LinhaDeAjuste linha,
+                        std::span<const OperacaoDeAjuste> operacoes, std::string_view mensagem = kCriandoOperacao);
+
+struct TextoDeOperacao {
+  CodigoOperacao operacao;
+  std::string_view texto;
+};
+
+/// `mensagem` is shown for every operation, filled with its code.
+void AlterarDescricoes(TnDMConvBase& conv, std::span<const TextoDeOperacao> descricoes,
+                       std::string_view mensagem = SemAnuncio);
+void AlterarClassificacoes(TnDMConvBase& conv, std::span<const TextoDeOperacao> classificacoes,
+                           std::string_view mensagem = SemAnuncio);
+
+}  // namespace hublo

@@ -1,0 +1,70 @@
+#include "chaves.h"
+#include "grupos.h"
+
+namespace hublo {
+namespace {
+
+void CriarCampoContribuinte(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando campo CONTRIBUINTE na tabela PESSOA... ");
+  conv.CriarCampo("PESSOA", {"CONTRIBUINTE", ftFixedChar, 1}, Posicao{32});
+}
+
+void CriarCampoNaturezaOperacaoMunicipio(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando campo NATUREZAOPERACAOMUNICIPIO na tabela CFGESCRITORIO...");
+  conv.CriarCampo("CFGESCRITORIO", {"NATUREZAOPERACAOMUNICIPIO", ftSmallint}, Posicao{94});
+}
+
+void CriarCampoStatusDoProdutoDoFornecedor(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando campo STATUS Tabela RELACPRODUTOFORNEC...");
+  conv.CriarCampo("RELACPRODUTOFORNEC", {"STATUS", ftSmallint, NotNull}, Posicao{11},
+                  "update RELACPRODUTOFORNEC set STATUS = 0 where STATUS is null");
+}
+
+void CriarTabelaContabilDaOperacao(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Tabela OPEFISTABELACTB...");
+  CriarTabela(conv, "OPEFISTABELACTB",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
+               {"CODIGOTABCTBFIS", ftSmallint, NotNull}},
+              "CODIGOEMPRESA,CODIGOESTAB,CODIGOOPERACAOFIS,CODIGOTABCTBFIS");
+
+  conv.Reconectar();
+  CriarChaveEmCascata(conv, "OPEFISTABELACTB", "FKOPEFISTABELACTBCFGESTABFIS", "CODIGOEMPRESA,CODIGOESTAB",
+                      "CFGESTABFIS");
+  CriarChaveEmCascata(conv, "OPEFISTABELACTB", "FKOPEFISTABELACTBOPERACAOFIS", "CODIGOOPERACAOFIS", "OPERACAOFIS");
+  CriarChaveEmCascata(conv, "OPEFISTABELACTB", "FKOPEFISTABELACTBTABCTBFIS", "CODIGOEMPRESA,CODIGOTABCTBFIS",
+                      "TABELACTBFIS");
+}
+
+void LimitarOperacaoAUmaTabelaContabil(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Alterando Chave Primária da Tabela OPEFISTABELACTB...");
+  if (conv.CONSTRAINTSExiste("PKOPEFISTABELACTB")) {
+    conv.ExecutarSQL("alter table OPEFISTABELACTB drop constraint PKOPEFISTABELACTB");
+  }
+  conv.CriarPRIMARYKEY("OPEFISTABELACTB", "CODIGOEMPRESA,CODIGOESTAB,CODIGOOPERACAOFIS");
+}
+
+}  // namespace
+
+void ConverterFiscal(TnDMConvBase& conv) {
+  CriarCampoContribuinte(conv);
+  CriarCampoNaturezaOperacaoMunicipio(conv);
+  CriarOperacoesEAnexosRS(conv);
+  DatarLinhasRS(conv);
+  DatarLinhasSC(conv);
+  CriarCampoStatusDoProdutoDoFornecedor(conv);
+  AtualizarAjustesDeApuracaoRJ(conv);
+  CriarAjustesDeDocumentoRJ(conv);
+  CriarTabelaContabilDaOperacao(conv);
+  CorrigirDescricoesRS(conv);
+  LimitarOperacaoAUmaTabelaContabil(conv);
+  CompletarAjustesDeDocumentoRS(conv);
+}
+
+}  // namespace hublo

@@ -1,0 +1,207 @@
+#include "chaves.h"
+#include "framework/operacao_fiscal.h"
+#include "grupos.h"
+
+namespace hublo {
+namespace {
+
+constexpr int kGrupoIcmsAM = 1301;
+constexpr std::string_view kChaveDaOutraOperacao = "CODIGOEMPRESA,CODIGOESTAB,CODIGOOPERACAOFIS,DATALCTOFIS,SEQ";
+constexpr Campo kOutraOperacao[] = {{"CODIGOEMPRESA", ftSmallint, NotNull},
+                                    {"CODIGOESTAB", ftSmallint, NotNull},
+                                    {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
+                                    {"DATALCTOFIS", ftDate, NotNull},
+                                    {"SEQ", ftSmallint, NotNull}};
+
+void CriarTabelasDeOutrasOperacoes(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Tabela OUTRAOPERACAOICMSAM...");
+  CriarTabela(conv, "OUTRAOPERACAOICMSAM",
+              Campos(kOutraOperacao, {{"CODIGOOPERACAOFISSPED", ftFMTBcd, 10},
+                                      {"VALOROUTRAOPERACAOFIS", ftFMTBcd, 14, 2, NotNull},
+                                      {"OBSERVOUTRAOPERACAOFIS", ftString, 200},
+                                      {"CODIGOTABCTBFIS", ftSmallint},
+                                      {"NUMERODOCUMENTO", ftString, 100},
+                                      {"NUMEROPROCESSO", ftString, 15},
+                                      {"ORIGEMPROCESSO", ftFixedChar, 1},
+                                      {"DESCRPROCESSO", ftString, 300},
+                                      {"COMPLEMENTO", ftString, 300}}),
+              kChaveDaOutraOperacao);
+  CriarChaveEmCascata(conv, "OUTRAOPERACAOICMSAM", "FKOUTRAOPEICMSAMCFGESTABFIS", "CODIGOEMPRESA,CODIGOESTAB",
+                      "CFGESTABFIS");
+  CriarChaveEmCascata(conv, "OUTRAOPERACAOICMSAM", "FKOUTRAOPEICMSAMOPERACAOFIS", "CODIGOOPERACAOFIS", "OPERACAOFIS");
+  CriarChaveEmCascata(conv, "OUTRAOPERACAOICMSAM", "FKOUTRAOPEICMSAMTABCTBFIS", "CODIGOEMPRESA,CODIGOTABCTBFIS",
+                      "TABELACTBFIS");
+
+  conv.IncProgresso("Criando Tabela INFADICAPURACAOICMSAM...");
+  CriarTabela(conv, "INFADICAPURACAOICMSAM",
+              Campos(kOutraOperacao, {{"SEQINFADIC", ftSmallint, NotNull},
+                                      {"CODIGOPESSOA", ftInteger, NotNull},
+                                      {"CODIGOMODELO", ftString, 2, NotNull},
+                                      {"SERIE", ftString, 4, NotNull},
+                                      {"SUBSERIE", ftString, 2},
+                                      {"NUMERONF", ftInteger, NotNull},
+                                      {"DATADOCUMENTO", ftDate, NotNull},
+                                      {"CODIGOPRODUTO", ftFMTBcd, 15},
+                                      {"VALORAJUSTE", ftFMTBcd, 14, 2, NotNull},
+                                      {"CHAVENFE", ftString, 44}}),
+              Format("%s,SEQINFADIC", kChaveDaOutraOperacao));
+  CriarChaveEmCascata(conv, "INFADICAPURACAOICMSAM", "FKINFADICAPURACAOICMSAMMOD", "CODIGOMODELO",
+                      "MODELODOCUMENTOSPED");
+  CriarChaveEmCascata(conv, "INFADICAPURACAOICMSAM", "FKINFADICAPURACAOICMSAMOUT", kChaveDaOutraOperacao,
+                      "OUTRAOPERACAOICMSAM");
+  CriarChaveEmCascata(conv, "INFADICAPURACAOICMSAM", "FKINFADICAPURACAOICMSAMPES", "CODIGOPESSOA", "PESSOA");
+  CriarChaveEmCascata(conv, "INFADICAPURACAOICMSAM", "FKINFADICAPURACAOICMSAMPROD", "CODIGOEMPRESA,CODIGOPRODUTO",
+                      "PRODUTO");
+}
+
+void ReferirImposto(TnDMConvBase& conv, std::string_view nome, std::string_view campos) {
+  conv.CriarCONSTRAINTS("OPCAOICMSAM", nome, campos, "IMPOSTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO");
+}
+
+void CriarTabelaDeOpcoes(TnDMConvBase& conv) {
+  conv.IncProgresso("Criando tabela OPCAOICMSAM...");
+  conv.Reconectar();
+  CriarTabela(conv, "OPCAOICMSAM",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"DATAICMSAM", ftDate, NotNull},
+               {"APURAICMSAM", ftString, 1, NotNull},
+               {"REGIMEAPURACAO", ftSmallint, NotNull},
+               {"PERIODOAPUICMSAM", ftSmallint, NotNull},
+               {"PERIODOAPUCIAP", ftSmallint, NotNull},
+               {"CODIGOIMPOSTOICMS", ftInteger, NotNull},
+               {"VARIACAOIMPOSTOICMS", ftSmallint},
+               {"CODIGOIMPOSTOSUBTRIBUT", ftInteger, NotNull},
+               {"VARIACAOIMPOSTOSUBTRIBUT", ftSmallint},
+               {"CODIGOIMPOSTODIFAL", ftInteger},
+               {"VARIACAOIMPOSTODIFAL", ftSmallint},
+               {"CODIGOIMPOSTOFCP", ftInteger},
+               {"VARIACAOIMPOSTOFCP", ftSmallint},
+               {"OBSERVOPCAOICMSAM", ftString, 100}},
+              "CODIGOEMPRESA, CODIGOESTAB, DATAICMSAM");
+  conv.CriarCONSTRAINTS("OPCAOICMSAM", "FKOPCAOICMSAMCFGESTABFIS", "CODIGOEMPRESA, CODIGOESTAB", "CFGESTABFIS");
+  ReferirImposto(conv, "FKOPCAOICMSAMIMPOSTODIFAL", "CODIGOIMPOSTODIFAL, VARIACAOIMPOSTODIFAL");
+  ReferirImposto(conv, "FKOPCAOICMSAMIMPOSTOFCP", "CODIGOIMPOSTOFCP, VARIACAOIMPOSTOFCP");
+  ReferirImposto(conv, "FKOPCAOICMSAMIMPOSTOICMS", "CODIGOIMPOSTOICMS, VARIACAOIMPOSTOICMS");
+  ReferirImposto(conv, "FKOPCAOICMSAMIMPOSTOST", "CODIGOIMPOSTOSUBTRIBUT, VARIACAOIMPOSTOSUBTRIBUT");
+}
+
+// The DIFA pair stands beside the DIFAL pair; it does not replace it.
+void CriarOpcoesDeDifa(TnDMConvBase& conv) {
+  const auto criar = [&](const Campo& campo, Posicao posicao) {
+    conv.IncProgresso(Format("Criando Campo %s na Tabela OPCAOICMSAM...", campo.nome));
+    conv.CriarCampo("OPCAOICMSAM", campo, posicao);
+  };
+
+  conv.Reconectar();
+  criar({"TIPOESTABELECIMENTO", ftSmallint}, Posicao{8});
+  criar({"CODIGOIMPOSTODIFA", ftInteger}, Posicao{13});
+  criar({"VARIACAOIMPOSTODIFA", ftSmallint}, Posicao{14});
+  conv.IncProgresso("Criando Constraints FKOPCAOICMSAMIMPOSTODIFA na Tabela OPCAOICMSAM...");
+  ReferirImposto(conv, "FKOPCAOICMSAMIMPOSTODIFA", "CODIGOIMPOSTODIFA, VARIACAOIMPOSTODIFA");
+}
+
+void CriarTabelaDeTotais(TnDMConvBase& conv) {
+  conv.IncProgresso("Criando Tabela TOTALICMSAM...");
+  conv.Reconectar();
+  CriarTabela(conv, "TOTALICMSAM",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
+               {"DATATOTAL", ftDate, NotNull},
+               {"VALORTOTAL", ftFMTBcd, 14, 2, NotNull}},
+              "CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATATOTAL");
+  conv.IncProgresso("Criando Constraints FKTOTALICMSAMCFGESTABFIS na Tabela TOTALICMSAM...");
+  conv.CriarCONSTRAINTS("TOTALICMSAM", "FKTOTALICMSAMCFGESTABFIS", "CODIGOEMPRESA, CODIGOESTAB", "CFGESTABFIS");
+  conv.IncProgresso("Criando Constraints FKTOTALICMSAMOPERACAOFIS na Tabela TOTALICMSAM...");
+  conv.CriarCONSTRAINTS("TOTALICMSAM", "FKTOTALICMSAMOPERACAOFIS", "CODIGOOPERACAOFIS", "OPERACAOFIS");
+}
+
+struct LinhaDaApuracao {
+  CodigoOperacao operacao;
+  std::string_view classificacao;
+  Lancamento lancamento;
+  std::string_view descricao;
+};
+
+constexpr LinhaDaApuracao kLinhasDaApuracao[] = {
+    // operation, classification, where it is entered, description
+    {130001, "ICMS 01", NaoLanca, "Saidas com Debito do Imposto"},
+    {130002, "ICMS 02", LancaOpeCompl | LancaOutraOpe, "DIFA - Debito por Diferencial de Aliquota de Ativo Permanente"},
+    {130003, "ICMS 03", LancaOpeCompl | LancaOutraOpe,
+     "DIFA - Debito por Diferencial de Aliquota de Material de Uso ou Consumo"},
+    {130004, "ICMS 04", LancaOpeCompl | LancaOutraOpe, "Outros Debitos"},
+    {130005, "ICMS 05", LancaOpeCompl | LancaOutraOpe, "Estorno de Creditos"},
+    {130006, "ICMS 06", NaoLanca, "Total dos Debitos"},
+    {130007, "ICMS 07", NaoLanca, "Entradas com Credito do Imposto"},
+    {130008, "ICMS 08", LancaOpeCompl | LancaOutraOpe, "Outros Creditos"},
+    {130009, "ICMS 09", LancaOpeCompl | LancaOutraOpe, "Estorno de Debitos"},
+    {130010, "ICMS 10", NaoLanca, "Total dos Creditos"},
+    {130011, "ICMS 11", NaoLanca, "ICMS A PAGAR NO PERiODO"},
+    {130012, "ICMS 12", NaoLanca, "(-) SALDO CREDOR NO PERiODO"},
+    {130013, "ICMS 13", LancaOutraOpe, "(-) Saldo Credor do Periodo Anterior"},
+    {130014, "ICMS 14", LancaOpeCompl, "(-) Deducoes do Valor do Imposto Apurado"},
+    {130015, "ICMS 15", NaoLanca, "ICMS A PAGAR"},
+    {130016, "ICMS 16", NaoLanca, "Saldo Credor para Periodo Seguinte"},
+    {130017, "ICMS 17", NaoLanca, "DIFA - Debito por Diferencial de Aliquota de Ativo Permanente"},
+    {130018, "ICMS 18", NaoLanca, "DIFA - Debito por Diferencial de Aliquota de Material de Uso ou Consumo"},
+    {130019, "ICMS 19", NaoLanca, "ICMS Substituicão Tributária"},
+    {130020, "ICMS 20", LancaOutraOpe, "Debitos Especiais"},
+};
+
+void CriarOperacoesDaApuracao(TnDMConvBase& conv) {
+  // The descriptions are stored padded to the longest.
+  constexpr std::size_t kLargura = 71;
+
+  conv.Reconectar();
+  EmTransacao(conv, [&] {
+    conv.IncProgresso("Criando Operações ICMS - AM...");
+    for (const auto& [operacao, classificacao, lancamento, descricao] : kLinhasDaApuracao) {
+      const std::string preenchida = std::string(descricao).append(kLargura - Length(descricao), ' ');
+      CriarOperacaoFis(conv, {operacao, preenchida, kGrupoIcmsAM, lancamento, classificacao});
+    }
+  });
+}
+
+void CriarCamposCodigoAjuste(TnDMConvBase& conv) {
+  constexpr Campo kCodigoAjuste{"CODIGOAJUSTE", ftString, 20};
+  const auto criar = [&](std::string_view tabela, const Campo& campo, Posicao posicao = NoFim) {
+    conv.Reconectar();
+    conv.IncProgresso(Format("Criando campo %s Tabela %s...", campo.nome, tabela));
+    conv.CriarCampo(tabela, campo, posicao);
+  };
+
+  for (const char* tabela : {"CFOPCOMPLREGRA", "LCTOFISENTSUBTRIBUT", "LCTOFISSAICOMPL", "LCTOFISENTCOMPL",
+                             "LCTOFISSAISUBTRIBUT", "OUTRAOPERACAODIFALFCP"}) {
+    criar(tabela, kCodigoAjuste);
+  }
+  criar("SIMPLESNACIONALFILATRANSMIT", {"DATAEHORA", ftTimeStamp}, Posicao{4});
+  criar("OUTRAOPERACAOSUBTRIBUT", kCodigoAjuste);
+  criar("OUTRAOPERACAOICMSAM", kCodigoAjuste);
+  conv.IncProgresso("Removendo campo CODIGOOPERACAOFISSPED da tabela OUTRAOPERACAOICMSAM...");
+  conv.DeletarCampo("OUTRAOPERACAOICMSAM", "CODIGOOPERACAOFISSPED");
+}
+
+void InserirGrupoDeImpostos(TnDMConvBase& conv) {
+  if (nDMSQLDataSet.PegarTemRegistro("IMPOSTOGRUPO", "CODIGOGRUPOIMPOSTO", " CODIGOGRUPOIMPOSTO = '2.23' ")) return;
+  conv.Reconectar();
+  conv.IncProgresso("Incluindo Grupo de impostos(IMPOSTOGRUPO)...");
+  ExecutarEmTransacao(conv,
+                      " insert into IMPOSTOGRUPO (CODIGOGRUPOIMPOSTO, DESCRGRUPOIMPOSTO) values('2.23', 'ICMS - AM')",
+                      {neKeyViolation});
+}
+
+}  // namespace
+
+void ConverterIcmsAM(TnDMConvBase& conv) {
+  CriarTabelasDeOutrasOperacoes(conv);
+  CriarTabelaDeOpcoes(conv);
+  CriarOpcoesDeDifa(conv);
+  CriarTabelaDeTotais(conv);
+  CriarOperacoesDaApuracao(conv);
+  CriarCamposCodigoAjuste(conv);
+  InserirGrupoDeImpostos(conv);
+}
+
+}  // namespace hublo

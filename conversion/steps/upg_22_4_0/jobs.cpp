@@ -1,0 +1,11 @@
+#include "grupos.h"
+
+namespace hublo {
+
+void ConverterJobs(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Renomeando o campo LOGDESATIVACAO para LOGUSUARIO da tabela JOBCONFIGURACAO");
+  conv.MudarNomeCampo("JOBCONFIGURACAO", "LOGDESATIVACAO", "LOGUSUARIO");
+}
+
+}  // namespace hublo
