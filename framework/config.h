@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace hublo {
@@ -9,9 +8,9 @@ namespace hublo {
 struct TnConfig {
   /// Whether SQL Server databases still have a 32-bit INSSCOMP.CODIGOINSSCOMP, which must be widened.
   bool ampliarCodigoInssComp;
-  /// The captcha service before and after it moved.
-  std::optional<std::string> urlAntigaDoCaptcha;
-  std::optional<std::string> urlNovaDoCaptcha;
+  /// The captcha service before and after it moved; empty when not set.
+  std::string urlAntigaDoCaptcha;
+  std::string urlNovaDoCaptcha;
 };
 
 TnConfig nConfig();

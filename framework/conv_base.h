@@ -83,6 +83,8 @@ class TnDMConvBase {
 
   /// Without `campo`, whether the table exists.
   bool TabelaCampoExiste(std::string_view tabela, std::string_view campo = {});
+  /// Whether the table has a field of that name, type, size and scale.
+  bool CampoExisteComTipo(std::string_view tabela, const Campo& campo);
   bool CONSTRAINTSExiste(std::string_view nome);
   bool INDICEExiste(std::string_view nome);
   /// Whether the table's primary key is made of exactly these fields, in this order.
@@ -147,6 +149,8 @@ class TnDMConvBase {
   /// The same from a whole CREATE TRIGGER statement, as SQL Server needs.
   void CriarTRIGGER(std::string_view nome, std::string_view tabela, TnTipoTRIGGER tipo, std::string_view comando);
   void DeletarTRIGGER(std::string_view nome, std::string_view tabela);
+  /// Removes what is left of the structure that recorded changes to rows. No data is lost.
+  void DesfazerEstruturaHistoricoRestante();
 
  private:
   struct NovoCampo {

@@ -36,6 +36,7 @@ class Registro {
   /// Raises when the query has no such field.
   const Variant& FieldByName(std::string_view campo) const;
   const std::vector<Variant>& Fields() const { return valores_; }
+  const std::vector<std::string>& FieldNames() const { return *nomes_; }
 
  private:
   Nomes nomes_;

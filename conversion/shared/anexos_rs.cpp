@@ -15,6 +15,18 @@ void LigarAnexoRS(TnDMConvBase& conv, int tipo, int codigo, CodigoOperacao opera
       {neKeyViolation});
 }
 
+void CriarOperacaoDoAnexoRS(TnDMConvBase& conv, const AnexoRS& anexo) {
+  constexpr int kGrupoDosAnexos = 20;
+  const std::string classificacao = Format("ANEXO %d %d", anexo.tipo, anexo.codigo);
+  CriarOperacaoFis(conv, {anexo.operacao, anexo.descricao, kGrupoDosAnexos, NaoLanca, classificacao});
+}
+
+void CriarAjusteDoAnexoRS(TnDMConvBase& conv, const AnexoRS& anexo, std::string_view ajuste, Data inicio, Data fim) {
+  constexpr int kSeq = 1;
+  constexpr int kTipoDeclaratorio = 7;
+  CriarOperacaoFisAjuste(conv, {anexo.operacao, kSeq, kTipoDeclaratorio, inicio, fim, ajuste, "RS"});
+}
+
 void CriarAnexosRS(TnDMConvBase& conv, std::span<const AnexoRS> anexos, std::string_view tabelaDoSped) {
   conv.IncProgresso(Format("Criando anexos da Tabela %s - ICMS/RS...", tabelaDoSped));
   for (const AnexoRS& anexo : anexos) InserirAnexoRS(conv, anexo.tipo, anexo.codigo, anexo.descricao);

@@ -25,6 +25,10 @@ struct AnexoRS {
 void InserirAnexoRS(TnDMConvBase& conv, int tipo, int codigo, std::string_view descricao);
 void LigarAnexoRS(TnDMConvBase& conv, int tipo, int codigo, CodigoOperacao operacao);
 
+/// The item's operation, which takes its description, and that operation's code in SPED table 5.2.
+void CriarOperacaoDoAnexoRS(TnDMConvBase& conv, const AnexoRS& anexo);
+void CriarAjusteDoAnexoRS(TnDMConvBase& conv, const AnexoRS& anexo, std::string_view ajuste, Data inicio, Data fim);
+
 /// All the items, then all their links, each run announced with the SPED table that it serves, such as "5.2".
 void CriarAnexosRS(TnDMConvBase& conv, std::span<const AnexoRS> anexos, std::string_view tabelaDoSped);
 

@@ -12,6 +12,9 @@ namespace hublo {
 inline constexpr std::string_view kChaveDaOutraOperacao =
     "CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ";
 
+/// The table alone, without its foreign keys. `tipoDoSeq` is that of the adjustments' SEQ.
+void CriarTabelaDeInformacoesAdicionais(TnDMConvBase& conv, std::string_view tabela, TFieldType tipoDoSeq = ftSmallint);
+
 /// Whether each key has a progress message of its own.
 enum class Chaves { SemAnuncio, Anunciadas };
 

@@ -6,8 +6,8 @@ namespace hublo {
 
 TnConfig nConfig() {
   return {.ampliarCodigoInssComp = host::Setting("HUBLODB_WIDEN_INSSCOMP") == "1",
-          .urlAntigaDoCaptcha = host::Setting("HUBLODB_CAPTCHA_OLD_URL"),
-          .urlNovaDoCaptcha = host::Setting("HUBLODB_CAPTCHA_NEW_URL")};
+          .urlAntigaDoCaptcha = host::Setting("HUBLODB_CAPTCHA_OLD_URL").value_or(""),
+          .urlNovaDoCaptcha = host::Setting("HUBLODB_CAPTCHA_NEW_URL").value_or("")};
 }
 
 }  // namespace hublo

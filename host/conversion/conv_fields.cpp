@@ -93,6 +93,11 @@ bool TnDMConvBase::TabelaCampoExiste(std::string_view tabela, std::string_view c
                              [&](const Column& column) { return campo.empty() || host::Means(campo, column.name); });
 }
 
+bool TnDMConvBase::CampoExisteComTipo(std::string_view tabela, const Campo& campo) {
+  const auto column = Table(session_, tabela).Find(campo.nome);
+  return column && column->type == session_.dialect.TypeName({campo.tipo, campo.tamanho, campo.escala});
+}
+
 void TnDMConvBase::CriarCampo(std::string_view tabela, const Campo& campo, Posicao posicao,
                               std::string_view preenchimento) {
   const host::Dialect& dialect = session_.dialect;

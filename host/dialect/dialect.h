@@ -72,6 +72,8 @@ class Dialect {
   std::string Stored(std::string_view name) const;
   /// A name from the catalogue, fit for a statement whatever it holds.
   static std::string Quote(std::string_view stored);
+  /// Whether a name from the catalogue is sure to mean the same without quotes.
+  virtual bool IsPlainName(std::string_view /*stored*/) const { return false; }
   /// The name itself, or a fixed shorter one where it is too long for the server.
   std::string Fit(std::string_view name) const;
   /// A fixed name made of `name` and `salt`, within the server's limit.

@@ -44,6 +44,15 @@ UNION ALL
 SELECT I.TABLE_NAME, DECODE(I.UNIQUENESS, 'UNIQUE', 'X', 'I') FROM USER_INDEXES I
  WHERE I.INDEX_NAME = ? AND NOT EXISTS (SELECT 1 FROM USER_CONSTRAINTS K WHERE K.CONSTRAINT_NAME = I.INDEX_NAME))";
 
+constexpr std::string_view kReservedWords =
+    " ACCESS ADD ALL ALTER AND ANY AS ASC AUDIT BETWEEN BY CHAR CHECK CLUSTER COLUMN COLUMN_VALUE COMMENT COMPRESS"
+    " CONNECT CONSTRAINT CREATE CURRENT DATE DECIMAL DEFAULT DELETE DESC DISTINCT DROP ELSE EXCLUSIVE EXISTS FILE"
+    " FLOAT FOR FROM GRANT GROUP HAVING IDENTIFIED IMMEDIATE IN INCREMENT INDEX INITIAL INSERT INTEGER INTERSECT"
+    " INTO IS LEVEL LIKE LOCK LONG MAXEXTENTS MINUS MLSLABEL MODE MODIFY NESTED_TABLE_ID NOAUDIT NOCOMPRESS NOT"
+    " NOWAIT NULL NUMBER OF OFFLINE ON ONLINE OPTION OR ORDER PARTITION PCTFREE PRIMARY PRIOR PUBLIC RAW RENAME"
+    " RESOURCE REVOKE ROW ROWID ROWNUM ROWS SELECT SESSION SET SHARE SIZE SMALLINT START SUCCESSFUL SYNONYM SYSDATE"
+    " TABLE THEN TO TRIGGER UID UNION UNIQUE UPDATE USER VALIDATE VALUES VARCHAR VARCHAR2 VIEW WHENEVER WHERE WITH ";
+
 Traits OracleTraits() {
   return {
       .server = TTipoCon::Oracle,
@@ -100,6 +109,12 @@ std::string ToPlSql(std::string_view body) {
 class Oracle final : public Dialect {
  public:
   Oracle() : Dialect(OracleTraits()) {}
+
+  bool IsPlainName(std::string_view stored) const override {
+    return stored.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string_view::npos &&
+           stored.find_first_not_of("0123456789_") == 0 &&
+           kReservedWords.find(Format(" %s ", stored)) == std::string_view::npos;
+  }
 
   // There is no type for a time of day; it is kept on the application's zero date.
   std::string TemporalLiteral(TFieldType kind, std::string_view iso) const override {

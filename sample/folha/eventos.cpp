@@ -91,7 +91,6 @@ constexpr Evento kEventos[] = {
     {34, "Diferença de férias", "03.01.51.07", 1, 1016, 13},
     {35, "Abono pecuniário", "03.02.01.01", 1, 1023, 13},
     {36, "1/3 do abono", "03.02.50.01", 1, 1023, 13},
-    {38, "Férias proporcionais", "03.08.01", 1, 1016, 13},
     {40, "Outras verbas rescisórias", "04.02.99.01", 1, 1099, 11},
     {70, "Pensão sobre férias", "97.02.02.01", 3, 9213, 53},
     {71, "Adiantamento de férias", "97.06.02.01", 3, 9299, 9},

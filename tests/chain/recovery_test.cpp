@@ -3,6 +3,7 @@
 // By default a fixed spread of stopping points is tried. HUBLO_ALL_STOPS=1 takes every one.
 
 #include <iostream>
+#include <regex>
 #include <set>
 
 #include "host/platform/environment.h"
@@ -60,6 +61,25 @@ class Touched {
   std::set<std::string> names_;
 };
 
+/// A generator does not take back what a rolled-back transaction drew, so such keys differ from run to run. They are
+/// hidden where the run's inserts draw their first value, which has to be the table's first column.
+Snapshot HideDrawnKeys(Snapshot snapshot, const Trace& trace) {
+  static const std::regex kDraws(R"(INSERT INTO (\w+) *\([^)]*\) *VALUES *\( *(GEN_ID|NEXTVAL)\()", std::regex::icase);
+  std::set<std::string> tables;
+  for (const std::string& statement : trace.statements) {
+    std::smatch match;
+    if (std::regex_search(statement, match, kDraws)) tables.insert(host::ToUpper(match.str(1)));
+  }
+  for (const std::string& table : tables) {
+    Lines& lines = snapshot[table];
+    for (std::string& line : lines) {
+      if (const auto end = line.find('|'); end != std::string::npos) line.replace(0, end, "drawn");
+    }
+    std::ranges::sort(lines);
+  }
+  return snapshot;
+}
+
 using Case = std::tuple<TTipoCon, std::string>;
 class Recovery : public testing::TestWithParam<Case> {};
 
@@ -86,7 +106,8 @@ TEST_P(Recovery, EndsAsAnUndisturbedRun) {
     differences = ErrorOf([&] { touched.AddNamedIn(RunTraced(*database, step)); });
     if (differences.empty()) {
       host::Session session(database->Connect(), database->server);
-      differences = Differences(touched.Narrow(expected), TakeSnapshot(session, touched));
+      differences = Differences(HideDrawnKeys(touched.Narrow(expected), trace),
+                                HideDrawnKeys(TakeSnapshot(session, touched), trace));
     }
     EXPECT_TRUE(differences.empty()) << differences;
   }

@@ -47,7 +47,8 @@ TEST_P(Release21_8_0, ReductionsThatFitSurviveTheirNewType) {
   for (const char* reduction : {"33.33", "99.99", "100"}) {
     Exec(Format(
         "INSERT INTO GRADETRIBUTARIAEXCECAO (CODIGOEMPRESA, CODIGOESTAB, CODIGOPRODUTO, CLASSEFISCAL, SIGLAESTADO, CODIGOCFOP,"
-        " CODIGOPESSOA, CODIGOCARACTERISTICA, REDUCAOICMS) VALUES (1, 1, 1, 1, 'SC', 5101, 1, %d, %s)",
+        " CODIGOPESSOA, CODIGOCARACTERISTICA, REDUCAOICMS, DATAATUALIZACAO)"
+        " VALUES (1, 1, 1, 1, 'SC', 5101, 1, %d, %s, CURRENT_DATE)",
         ++characteristic, reduction));
   }
   Upgrade();

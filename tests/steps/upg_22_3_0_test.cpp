@@ -11,19 +11,21 @@ class Release22_3_0 : public DatabaseTest {
 };
 
 TEST_P(Release22_3_0, CompaniesOnTheSimplifiedLayoutGetTheEventsTheyLack) {
-  constexpr std::string_view kRows =
-      "SELECT CODIGOEMPRESA, DATAINICIAL, STATUS FROM EVENTOEMP WHERE CODIGOEVENTO = 38 ORDER BY 1";
+  const Variant event = nDMSQLDataSet.PegarValorCampo("EVENTO", "CODIGOEVENTO", "CODIGOESTRUT = '03.08.01'");
+  const std::string rows =
+      Sql("SELECT CODIGOEMPRESA, DATAINICIAL, STATUS FROM EVENTOEMP WHERE CODIGOEVENTO = %s ORDER BY 1", event);
+  Exec(SqlDelete("EVENTOEMP", {{"CODIGOEVENTO", event}}));
   Exec(SqlInsert("EVENTOEMP",
-                 {{"CODIGOEMPRESA", 2}, {"CODIGOEVENTO", 38}, {"DATAINICIAL", 2020y / 2 / 1}, {"STATUS", 2}}));
+                 {{"CODIGOEMPRESA", 2}, {"CODIGOEVENTO", event}, {"DATAINICIAL", 2020y / 2 / 1}, {"STATUS", 2}}));
 
   Exec("UPDATE OPCAOSISTEMA SET VERSAOLEIAUTEESOCIAL = 6");
   Upgrade();
-  EXPECT_THAT(Select(kRows), ElementsAre("2|2020-02-01|2"));
+  EXPECT_THAT(Select(rows), ElementsAre("2|2020-02-01|2"));
 
   // Company 1 has two configurations, and starts at the later one.
   Exec("UPDATE OPCAOSISTEMA SET VERSAOLEIAUTEESOCIAL = 7");
   Upgrade();
-  EXPECT_THAT(Select(kRows), ElementsAre("1|2019-01-01|1", "2|2020-02-01|2"));
+  EXPECT_THAT(Select(rows), ElementsAre("1|2019-01-01|1", "2|2020-02-01|2"));
 }
 
 TEST_P(Release22_3_0, ReplacesWhatItOwnsAndALaterEndDateOverwritesAnEarlierOne) {

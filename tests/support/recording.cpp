@@ -79,6 +79,8 @@ host::Rows RecordingConnection::Query(const std::string& sql) {
   }
   sent.push_back(sql);
   if (answer) rows = answer(sql);
+  // The search for a free code is the one query that finds something in an empty table.
+  if (rows.values.empty() && sql.find(") VAGOS") != std::string::npos) rows = {{"CODIGO"}, {{1}}};
   if (rows.names.empty()) {
     // The fields that a caller may ask for are among the query's words.
     const std::regex word(R"(\w+)");
@@ -106,8 +108,9 @@ host::Rows RecordingConnection::Lookup(const std::string& sql, const std::string
     return rows;
   }
   for (const Key& key : table->second.keys) {
-    for (const std::string& column : key.columns) {
-      rows.values.push_back({key.name, Letter(key.kind), column, 0, key.parent, Null, 0, 0});
+    for (std::size_t i = 0; i < key.columns.size(); ++i) {
+      const Variant referred = key.parentColumns.empty() ? Variant() : Variant(key.parentColumns[i]);
+      rows.values.push_back({key.name, Letter(key.kind), key.columns[i], 0, key.parent, referred, 0, 0});
     }
   }
   return rows;
@@ -148,10 +151,14 @@ void RecordingConnection::Follow(const std::string& ddl) {
 
 void RecordingConnection::Alter(Table& table, const std::string& clause) {
   Match m;
-  if (m(clause, R"(ADD CONSTRAINT (\w+) (\w)[A-Z ]+\(([^)]*)\)(?: REFERENCES (\w+))?)")) {
+  if (m(clause, R"(ADD CONSTRAINT (\w+) (\w)[A-Z ]+\(([^)]*)\)(?: REFERENCES (\w+) \(([^)]*)\))?)")) {
     for (const std::string& column : Names(m[3])) Named(table.columns, column);
     if (!m[4].empty()) Existing(m[4]);
-    Add(table.keys, {.name = m[1], .kind = static_cast<KeyKind>(m[2][0]), .columns = Names(m[3]), .parent = m[4]});
+    Add(table.keys, {.name = m[1],
+                     .kind = static_cast<KeyKind>(m[2][0]),
+                     .columns = Names(m[3]),
+                     .parent = m[4],
+                     .parentColumns = Names(m[5])});
   } else if (m(clause, R"(ADD (\w+) (\w+(?:\([^)]*\))?)( NOT NULL)?( CONSTRAINT NOTFILLED)?)")) {
     Add(table.columns, {m[1], m[2], !m[3].empty(), !m[4].empty()});
   } else if (m(clause, "DROP CONSTRAINT NOTFILLED")) {

@@ -1,4 +1,5 @@
 #include <utility>
+#include "conversion/shared/chaves_estrangeiras.h"
 #include "framework/merge_upsert.h"
 #include "grupos.h"
 
@@ -29,10 +30,9 @@ void CriarEmpresaHistoricoSoc(TnDMConvBase& conv) {
                {"CODIGOSOCIO", ftSmallint, NotNull},
                {"DATAHISTORICO", ftDate, NotNull}},
               kHistoricoDoSocio);
-  conv.IncProgresso("Criando chave estrangeira FKEMPRESAHISTORICOSOC na Tabela EMPRESAHISTORICOSOC...");
-  conv.CriarCONSTRAINTS("EMPRESAHISTORICOSOC", "FKEMPRESAHISTORICOSOC", "CODIGOEMPRESA", "EMPRESA");
-  conv.IncProgresso("Criando chave estrangeira FKEMPRESAHISTORICOSOCSOCIO na Tabela EMPRESAHISTORICOSOC...");
-  conv.CriarCONSTRAINTS("EMPRESAHISTORICOSOC", "FKEMPRESAHISTORICOSOCSOCIO", "CODIGOEMPRESA, CODIGOSOCIO", "SOCIO");
+  CriarChavesEstrangeiras(conv, "EMPRESAHISTORICOSOC", "Criando chave estrangeira %s na Tabela %s...",
+                          {{"FKEMPRESAHISTORICOSOC", "CODIGOEMPRESA", "EMPRESA"},
+                           {"FKEMPRESAHISTORICOSOCSOCIO", "CODIGOEMPRESA, CODIGOSOCIO", "SOCIO"}});
 }
 
 // Rows that are already there are left out, not tolerated: one duplicate would undo the whole copy, and the source is
@@ -77,11 +77,6 @@ void CriarCamposStatusIntegracaoKov(TnDMConvBase& conv) {
 void CriarTabelasAvisoNPS(TnDMConvBase& conv) {
   constexpr Campo kAviso[] = {{"TIPOKTZAVISO", ftFixedChar, 1, NotNull}, {"NUMEROKTZAVISO", ftInteger, NotNull}};
   constexpr std::string_view kChaveDoAviso = "TIPOKTZAVISO, NUMEROKTZAVISO";
-  const auto ligar = [&](std::string_view tabela, std::string_view nome, std::string_view campos,
-                         std::string_view pai) {
-    conv.IncProgresso(Format("Criando FK %s...", nome));
-    conv.CriarCONSTRAINTS(tabela, nome, campos, pai, MesmosCampos, Cascade, Cascade);
-  };
 
   conv.Reconectar();
   conv.IncProgresso("Criando tabela KTZAVISONPS...");
@@ -95,9 +90,12 @@ void CriarTabelasAvisoNPS(TnDMConvBase& conv) {
   CriarTabela(conv, "KTZAVISONPSUSUARIO",
               Campos(kAviso, {{"CODIGOUSUARIO", ftSmallint, NotNull}, {"URLFORMULARIO", ftString, 200, NotNull}}),
               "TIPOKTZAVISO, NUMEROKTZAVISO, CODIGOUSUARIO");
-  ligar("KTZAVISONPS", "FKKTZAVISONPSKTZAVISO", kChaveDoAviso, "KTZAVISO");
-  ligar("KTZAVISONPSUSUARIO", "FKKTZAVISONPSUSUARIOKTZAVISON", kChaveDoAviso, "KTZAVISONPS");
-  ligar("KTZAVISONPSUSUARIO", "FKKTZAVISONPSUSUARIOUSUARIO", "CODIGOUSUARIO", "USUARIO");
+  CriarChavesEstrangeiras(conv, "KTZAVISONPS", "Criando FK %s...",
+                          {{"FKKTZAVISONPSKTZAVISO", kChaveDoAviso, "KTZAVISO", MesmosCampos, Cascade, Cascade}});
+  CriarChavesEstrangeiras(
+      conv, "KTZAVISONPSUSUARIO", "Criando FK %s...",
+      {{"FKKTZAVISONPSUSUARIOKTZAVISON", kChaveDoAviso, "KTZAVISONPS", MesmosCampos, Cascade, Cascade},
+       {"FKKTZAVISONPSUSUARIOUSUARIO", "CODIGOUSUARIO", "USUARIO", MesmosCampos, Cascade, Cascade}});
 }
 
 }  // namespace

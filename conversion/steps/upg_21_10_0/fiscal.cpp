@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "conversion/shared/chaves_estrangeiras.h"
 #include "conversion/shared/informacoes_adicionais.h"
 #include "grupos.h"
 
@@ -65,16 +66,13 @@ void CriarCFOPDifalST(TnDMConvBase& conv) {
   conv.CriarCONSTRAINTS("CFOPDIFALST", "FKCFOPDIFALSTCFOP", "CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP", "CFOP",
                         MesmosCampos, Restrict, Restrict);
 
-  const auto ligarRegra = [&](std::string_view nome, std::string_view campos, std::string_view pai,
-                              std::string_view camposPai = MesmosCampos) {
-    conv.IncProgresso(Format("Criando FK %s da Tabela CFOPDIFALSTREGRA", nome));
-    conv.CriarCONSTRAINTS("CFOPDIFALSTREGRA", nome, campos, pai, camposPai);
-  };
   conv.Reconectar();
-  ligarRegra("FKCFOPDIFALSTREGRA0460", "CODIGOEMPRESA, CODIGOOBS0460", "SPEDFIS0460", "CODIGOEMPRESA, CODIGOOBS");
-  ligarRegra("FKCFOPDIFALSTREGRACFOP", kChaveDoCfop, "CFOPDIFALST");
-  ligarRegra("FKCFOPDIFALSTREGRAOPER", "CODIGOOPERACAOFIS", "OPERACAOFIS");
-  ligarRegra("FKCFOPDIFALSTREGRAORI", "CODIGOORIGEMPRODUTO", "ORIGEMPRODUTO");
+  CriarChavesEstrangeiras(
+      conv, "CFOPDIFALSTREGRA", "Criando FK %s da Tabela %s",
+      {{"FKCFOPDIFALSTREGRA0460", "CODIGOEMPRESA, CODIGOOBS0460", "SPEDFIS0460", "CODIGOEMPRESA, CODIGOOBS"},
+       {"FKCFOPDIFALSTREGRACFOP", kChaveDoCfop, "CFOPDIFALST"},
+       {"FKCFOPDIFALSTREGRAOPER", "CODIGOOPERACAOFIS", "OPERACAOFIS"},
+       {"FKCFOPDIFALSTREGRAORI", "CODIGOORIGEMPRODUTO", "ORIGEMPRODUTO"}});
 }
 
 constexpr Campo kUfOrigem{"UFORIGEM", ftFixedChar, 2, NotNull};

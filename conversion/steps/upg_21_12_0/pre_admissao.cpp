@@ -18,6 +18,8 @@ void ConverterPreAdmissao(TnDMConvBase& conv) {
   tornarOpcional("DATANASC");
   tornarOpcional("INTEGRADOFUNCCONTRATO");
   mover("INTEGRADOFUNCCONTRATO", Posicao{16});
+  // Where that field stood before DATAADM, its move has pulled DATAADM out of place.
+  conv.MudarPosicaoCampo("FUNCCONTRATOPRE", "DATAADM", Posicao{6});
   tornarOpcional("NOMEFUNC");
 }
 

@@ -1,4 +1,5 @@
 #include "conversion/shared/catalogo_fiscal.h"
+#include "conversion/shared/chaves_estrangeiras.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -31,10 +32,9 @@ void CriarTabelaSped1601(TnDMConvBase& conv) {
                {"TOTALISS", ftFMTBcd, 14, 2, NotNull},
                {"TOTALOUTROS", ftFMTBcd, 14, 2, NotNull}},
               "CODIGOEMPRESA, CODIGOESTAB, IDLCTOFISSPED1601");
-  conv.IncProgresso("Criando chave estrangeira FKLCTOFISSPED1601PESSOAP na Tabela LCTOFISSPED1601...");
-  conv.CriarCONSTRAINTS("LCTOFISSPED1601", "FKLCTOFISSPED1601PESSOAP", "CODPARTIP", "PESSOA", "CODIGOPESSOA");
-  conv.IncProgresso("Criando chave estrangeira FKLCTOFISSPED1601PESSOAT na Tabela LCTOFISSPED1601...");
-  conv.CriarCONSTRAINTS("LCTOFISSPED1601", "FKLCTOFISSPED1601PESSOAT", "CODPARTIT", "PESSOA", "CODIGOPESSOA");
+  CriarChavesEstrangeiras(conv, "LCTOFISSPED1601", "Criando chave estrangeira %s na Tabela %s...",
+                          {{"FKLCTOFISSPED1601PESSOAP", "CODPARTIP", "PESSOA", "CODIGOPESSOA"},
+                           {"FKLCTOFISSPED1601PESSOAT", "CODPARTIT", "PESSOA", "CODIGOPESSOA"}});
 }
 
 void CriarCampoTipoOperacao(TnDMConvBase& conv) {

@@ -1,3 +1,4 @@
+#include "conversion/shared/chaves_estrangeiras.h"
 #include "conversion/shared/faseamento.h"
 #include "grupos.h"
 
@@ -9,12 +10,7 @@ constexpr Campo kEstab{"CODIGOESTAB", ftSmallint, NotNull};
 constexpr Campo kDataInicial{"DATAINICIAL", ftDate, NotNull};
 constexpr Campo kAmbiente{"CODIGOAMBIENTETRAB", ftInteger, NotNull};
 constexpr std::string_view kChaveDoAmbiente = "CODIGOEMPRESA, CODIGOAMBIENTETRAB";
-
-void Referir(TnDMConvBase& conv, std::string_view tabela, std::string_view nome, std::string_view campos,
-             std::string_view tabelaPai) {
-  conv.IncProgresso(Format("Criando chave estrangeira %s na Tabela %s...", nome, tabela));
-  conv.CriarCONSTRAINTS(tabela, nome, campos, tabelaPai, MesmosCampos, Restrict, Restrict);
-}
+constexpr std::string_view kCriandoChave = "Criando chave estrangeira %s na Tabela %s...";
 
 void CriarAmbientesDoOrganograma(TnDMConvBase& conv) {
   constexpr std::string_view kTabela = "AMBTRABORGANOGRAMA";
@@ -22,8 +18,11 @@ void CriarAmbientesDoOrganograma(TnDMConvBase& conv) {
   conv.IncProgresso("Criando Tabela AMBTRABORGANOGRAMA...");
   CriarTabela(conv, kTabela, {kEmpresa, kEstab, {"CLASSIFORGAN", ftString, 20, NotNull}, kDataInicial, kAmbiente},
               "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, DATAINICIAL, CODIGOAMBIENTETRAB");
-  Referir(conv, kTabela, "FKAMBTRABORGANAMBTRAB", kChaveDoAmbiente, "AMBIENTETRAB");
-  Referir(conv, kTabela, "FKAMBTRABORGANORGAN", "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN", "ORGANOGRAMA");
+  CriarChavesEstrangeiras(
+      conv, kTabela, kCriandoChave,
+      {{"FKAMBTRABORGANAMBTRAB", kChaveDoAmbiente, "AMBIENTETRAB", MesmosCampos, Restrict, Restrict},
+       {"FKAMBTRABORGANORGAN", "CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN", "ORGANOGRAMA", MesmosCampos, Restrict,
+        Restrict}});
 }
 
 void CriarAmbientesDeOutrasEmpresas(TnDMConvBase& conv) {
@@ -32,9 +31,11 @@ void CriarAmbientesDeOutrasEmpresas(TnDMConvBase& conv) {
   conv.IncProgresso("Criando Tabela AMBTRABOUTRAEMPRESA...");
   CriarTabela(conv, kTabela, {kEmpresa, kEstab, {"CODIGOOUTEMP", ftSmallint, NotNull}, kDataInicial, kAmbiente},
               "CODIGOEMPRESA, CODIGOESTAB, CODIGOOUTEMP, DATAINICIAL, CODIGOAMBIENTETRAB");
-  Referir(conv, kTabela, "FKAMBTRABOUTRAEMPRESAAMBTRAB", kChaveDoAmbiente, "AMBIENTETRAB");
-  Referir(conv, kTabela, "FKAMBTRABOUTRAEMPRESAEMP", "CODIGOEMPRESA, CODIGOOUTEMP", "OUTRAEMPEMP");
-  Referir(conv, kTabela, "FKAMBTRABOUTRAEMPRESAESTAB", "CODIGOEMPRESA, CODIGOESTAB", "ESTAB");
+  CriarChavesEstrangeiras(
+      conv, kTabela, kCriandoChave,
+      {{"FKAMBTRABOUTRAEMPRESAAMBTRAB", kChaveDoAmbiente, "AMBIENTETRAB", MesmosCampos, Restrict, Restrict},
+       {"FKAMBTRABOUTRAEMPRESAEMP", "CODIGOEMPRESA, CODIGOOUTEMP", "OUTRAEMPEMP", MesmosCampos, Restrict, Restrict},
+       {"FKAMBTRABOUTRAEMPRESAESTAB", "CODIGOEMPRESA, CODIGOESTAB", "ESTAB", MesmosCampos, Restrict, Restrict}});
 }
 
 void CriarAmbientesDoContrato(TnDMConvBase& conv) {
@@ -44,8 +45,10 @@ void CriarAmbientesDoContrato(TnDMConvBase& conv) {
   CriarTabela(conv, kTabela,
               {kEmpresa, {"CODIGOFUNCCONTR", ftInteger, NotNull}, kDataInicial, {"DATAFINAL", ftDate}, kAmbiente},
               "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOAMBIENTETRAB");
-  Referir(conv, kTabela, "FKFUNCAMBTRABFUNCCONTR", "CODIGOEMPRESA, CODIGOFUNCCONTR", "FUNCCONTRATO");
-  Referir(conv, kTabela, "FKFUNCAMBTRABAMBTRAB", kChaveDoAmbiente, "AMBIENTETRAB");
+  CriarChavesEstrangeiras(
+      conv, kTabela, kCriandoChave,
+      {{"FKFUNCAMBTRABFUNCCONTR", "CODIGOEMPRESA, CODIGOFUNCCONTR", "FUNCCONTRATO", MesmosCampos, Restrict, Restrict},
+       {"FKFUNCAMBTRABAMBTRAB", kChaveDoAmbiente, "AMBIENTETRAB", MesmosCampos, Restrict, Restrict}});
 }
 
 void CriarUltimoDiaTrabalhado(TnDMConvBase& conv) {

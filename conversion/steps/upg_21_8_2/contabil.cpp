@@ -1,3 +1,4 @@
+#include "conversion/shared/chaves_estrangeiras.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -19,11 +20,9 @@ void CriarRelacaoDeHistoricos(TnDMConvBase& conv) {
                {"CODIGOHISTORICOERP", ftSmallint, NotNull},
                {"CODIGOHISTORICOVISTREL", ftSmallint, NotNull}},
               "CODIGOEMPRESA, CODIGOESTAB, CODIGOHISTORICOERP");
-  conv.IncProgresso("Criando FKRELACHISTORICOCTBESTAB na Tabela RELACHISTORICOCTB...");
-  conv.CriarCONSTRAINTS("RELACHISTORICOCTB", "FKRELACHISTORICOCTBESTAB", "CODIGOEMPRESA, CODIGOESTAB", "ESTAB");
-  conv.IncProgresso("Criando FKRELACHISTORICOCTBHISTCTB na Tabela RELACHISTORICOCTB...");
-  conv.CriarCONSTRAINTS("RELACHISTORICOCTB", "FKRELACHISTORICOCTBHISTCTB", "CODIGOHISTORICOVISTREL", "HISTORICOCTB",
-                        "CODIGOHISTCTB");
+  CriarChavesEstrangeiras(conv, "RELACHISTORICOCTB", "Criando %s na Tabela %s...",
+                          {{"FKRELACHISTORICOCTBESTAB", "CODIGOEMPRESA, CODIGOESTAB", "ESTAB"},
+                           {"FKRELACHISTORICOCTBHISTCTB", "CODIGOHISTORICOVISTREL", "HISTORICOCTB", "CODIGOHISTCTB"}});
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ void AumentarPrecisaoDoIss(TnDMConvBase& conv) {
 void CriarTransferenciaDeProducaoRS(TnDMConvBase& conv) {
   constexpr std::string_view kDescricao =
       "FAF - Transferência de produção própria do CGC/TE remetente - para informar, no campo 08 (VL_OUTROS), totalizado pelo CFOP de entrada (1151, 1152, 1159, 1408 ou 1409)";
-  constexpr std::string_view kAnexo =
-      "FAF - TRANSFERÊNCIA DE PRODUÇÃO PRÓPRIA DO CGC/TE REMETENTE\": `ExecutarSQL` of `Format` (";
+  constexpr std::string_view kAnexo = "FAF - TRANSFERÊNCIA DE PRODUÇÃO PRÓPRIA DO CGC/TE REMETENTE";
 
   conv.Reconectar();
   EmTransacao(conv, [&] {

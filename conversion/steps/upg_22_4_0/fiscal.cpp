@@ -1,4 +1,4 @@
-#include "chaves.h"
+#include "conversion/shared/chaves_estrangeiras.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -34,11 +34,11 @@ void CriarTabelaContabilDaOperacao(TnDMConvBase& conv) {
               "CODIGOEMPRESA,CODIGOESTAB,CODIGOOPERACAOFIS,CODIGOTABCTBFIS");
 
   conv.Reconectar();
-  CriarChaveEmCascata(conv, "OPEFISTABELACTB", "FKOPEFISTABELACTBCFGESTABFIS", "CODIGOEMPRESA,CODIGOESTAB",
-                      "CFGESTABFIS");
-  CriarChaveEmCascata(conv, "OPEFISTABELACTB", "FKOPEFISTABELACTBOPERACAOFIS", "CODIGOOPERACAOFIS", "OPERACAOFIS");
-  CriarChaveEmCascata(conv, "OPEFISTABELACTB", "FKOPEFISTABELACTBTABCTBFIS", "CODIGOEMPRESA,CODIGOTABCTBFIS",
-                      "TABELACTBFIS");
+  CriarChavesEstrangeiras(
+      conv, "OPEFISTABELACTB", "Criando FK %s...",
+      {{"FKOPEFISTABELACTBCFGESTABFIS", "CODIGOEMPRESA,CODIGOESTAB", "CFGESTABFIS", MesmosCampos, Cascade},
+       {"FKOPEFISTABELACTBOPERACAOFIS", "CODIGOOPERACAOFIS", "OPERACAOFIS", MesmosCampos, Cascade},
+       {"FKOPEFISTABELACTBTABCTBFIS", "CODIGOEMPRESA,CODIGOTABCTBFIS", "TABELACTBFIS", MesmosCampos, Cascade}});
 }
 
 void LimitarOperacaoAUmaTabelaContabil(TnDMConvBase& conv) {

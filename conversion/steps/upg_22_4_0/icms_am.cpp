@@ -1,4 +1,5 @@
-#include "chaves.h"
+#include "conversion/shared/chaves_estrangeiras.h"
+#include "conversion/shared/informacoes_adicionais.h"
 #include "framework/operacao_fiscal.h"
 #include "grupos.h"
 
@@ -6,53 +7,40 @@ namespace hublo {
 namespace {
 
 constexpr int kGrupoIcmsAM = 1301;
-constexpr std::string_view kChaveDaOutraOperacao = "CODIGOEMPRESA,CODIGOESTAB,CODIGOOPERACAOFIS,DATALCTOFIS,SEQ";
-constexpr Campo kOutraOperacao[] = {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                                    {"CODIGOESTAB", ftSmallint, NotNull},
-                                    {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
-                                    {"DATALCTOFIS", ftDate, NotNull},
-                                    {"SEQ", ftSmallint, NotNull}};
 
 void CriarTabelasDeOutrasOperacoes(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando Tabela OUTRAOPERACAOICMSAM...");
   CriarTabela(conv, "OUTRAOPERACAOICMSAM",
-              Campos(kOutraOperacao, {{"CODIGOOPERACAOFISSPED", ftFMTBcd, 10},
-                                      {"VALOROUTRAOPERACAOFIS", ftFMTBcd, 14, 2, NotNull},
-                                      {"OBSERVOUTRAOPERACAOFIS", ftString, 200},
-                                      {"CODIGOTABCTBFIS", ftSmallint},
-                                      {"NUMERODOCUMENTO", ftString, 100},
-                                      {"NUMEROPROCESSO", ftString, 15},
-                                      {"ORIGEMPROCESSO", ftFixedChar, 1},
-                                      {"DESCRPROCESSO", ftString, 300},
-                                      {"COMPLEMENTO", ftString, 300}}),
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
+               {"DATALCTOFIS", ftDate, NotNull},
+               {"SEQ", ftSmallint, NotNull},
+               {"CODIGOOPERACAOFISSPED", ftFMTBcd, 10},
+               {"VALOROUTRAOPERACAOFIS", ftFMTBcd, 14, 2, NotNull},
+               {"OBSERVOUTRAOPERACAOFIS", ftString, 200},
+               {"CODIGOTABCTBFIS", ftSmallint},
+               {"NUMERODOCUMENTO", ftString, 100},
+               {"NUMEROPROCESSO", ftString, 15},
+               {"ORIGEMPROCESSO", ftFixedChar, 1},
+               {"DESCRPROCESSO", ftString, 300},
+               {"COMPLEMENTO", ftString, 300}},
               kChaveDaOutraOperacao);
-  CriarChaveEmCascata(conv, "OUTRAOPERACAOICMSAM", "FKOUTRAOPEICMSAMCFGESTABFIS", "CODIGOEMPRESA,CODIGOESTAB",
-                      "CFGESTABFIS");
-  CriarChaveEmCascata(conv, "OUTRAOPERACAOICMSAM", "FKOUTRAOPEICMSAMOPERACAOFIS", "CODIGOOPERACAOFIS", "OPERACAOFIS");
-  CriarChaveEmCascata(conv, "OUTRAOPERACAOICMSAM", "FKOUTRAOPEICMSAMTABCTBFIS", "CODIGOEMPRESA,CODIGOTABCTBFIS",
-                      "TABELACTBFIS");
+  CriarChavesEstrangeiras(
+      conv, "OUTRAOPERACAOICMSAM", "Criando FK %s...",
+      {{"FKOUTRAOPEICMSAMCFGESTABFIS", "CODIGOEMPRESA,CODIGOESTAB", "CFGESTABFIS", MesmosCampos, Cascade},
+       {"FKOUTRAOPEICMSAMOPERACAOFIS", "CODIGOOPERACAOFIS", "OPERACAOFIS", MesmosCampos, Cascade},
+       {"FKOUTRAOPEICMSAMTABCTBFIS", "CODIGOEMPRESA,CODIGOTABCTBFIS", "TABELACTBFIS", MesmosCampos, Cascade}});
 
   conv.IncProgresso("Criando Tabela INFADICAPURACAOICMSAM...");
-  CriarTabela(conv, "INFADICAPURACAOICMSAM",
-              Campos(kOutraOperacao, {{"SEQINFADIC", ftSmallint, NotNull},
-                                      {"CODIGOPESSOA", ftInteger, NotNull},
-                                      {"CODIGOMODELO", ftString, 2, NotNull},
-                                      {"SERIE", ftString, 4, NotNull},
-                                      {"SUBSERIE", ftString, 2},
-                                      {"NUMERONF", ftInteger, NotNull},
-                                      {"DATADOCUMENTO", ftDate, NotNull},
-                                      {"CODIGOPRODUTO", ftFMTBcd, 15},
-                                      {"VALORAJUSTE", ftFMTBcd, 14, 2, NotNull},
-                                      {"CHAVENFE", ftString, 44}}),
-              Format("%s,SEQINFADIC", kChaveDaOutraOperacao));
-  CriarChaveEmCascata(conv, "INFADICAPURACAOICMSAM", "FKINFADICAPURACAOICMSAMMOD", "CODIGOMODELO",
-                      "MODELODOCUMENTOSPED");
-  CriarChaveEmCascata(conv, "INFADICAPURACAOICMSAM", "FKINFADICAPURACAOICMSAMOUT", kChaveDaOutraOperacao,
-                      "OUTRAOPERACAOICMSAM");
-  CriarChaveEmCascata(conv, "INFADICAPURACAOICMSAM", "FKINFADICAPURACAOICMSAMPES", "CODIGOPESSOA", "PESSOA");
-  CriarChaveEmCascata(conv, "INFADICAPURACAOICMSAM", "FKINFADICAPURACAOICMSAMPROD", "CODIGOEMPRESA,CODIGOPRODUTO",
-                      "PRODUTO");
+  CriarTabelaDeInformacoesAdicionais(conv, "INFADICAPURACAOICMSAM");
+  CriarChavesEstrangeiras(
+      conv, "INFADICAPURACAOICMSAM", "Criando FK %s...",
+      {{"FKINFADICAPURACAOICMSAMMOD", "CODIGOMODELO", "MODELODOCUMENTOSPED", MesmosCampos, Cascade},
+       {"FKINFADICAPURACAOICMSAMOUT", kChaveDaOutraOperacao, "OUTRAOPERACAOICMSAM", MesmosCampos, Cascade},
+       {"FKINFADICAPURACAOICMSAMPES", "CODIGOPESSOA", "PESSOA", MesmosCampos, Cascade},
+       {"FKINFADICAPURACAOICMSAMPROD", "CODIGOEMPRESA,CODIGOPRODUTO", "PRODUTO", MesmosCampos, Cascade}});
 }
 
 void ReferirImposto(TnDMConvBase& conv, std::string_view nome, std::string_view campos) {

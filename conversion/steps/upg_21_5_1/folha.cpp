@@ -1,0 +1,83 @@
+#include "framework/esocial_tabelas.h"
+#include "grupos.h"
+
+namespace hublo {
+namespace {
+
+struct Contabilizacao {
+  std::string_view descricao;
+  int tipoDeLancamento;
+  int nivelDoDebito;
+  int nivelDoCredito;
+  std::string_view complemento;
+};
+
+constexpr Contabilizacao kContabilizacoes[] = {
+    // description, type of entry, levels of debit and credit, complement of the history
+    {"Baixa Compensação Origem", 2, 0, 2, "n/ compensação utilizada no mês"},
+    {"Baixa Compensação no Destino", 1, 2, 0, "n/ compensação utilizada na competência"},
+    {"Retenção INSS Utilizada na Competência", 3, 2, 2, "n/ retenção de INSS utilizado no mês"},
+    {"Correção Monetária Saldo Compensação", 3, 2, 2, "correção monterária s/ saldo da compensação n/ mês"},
+};
+
+// The new rows take the history of those that post INSS, 1500 to 1599.
+void InserirContabilizacaoDasCompensacoes(TnDMConvBase& conv) {
+  constexpr std::string_view kTabela = "Tabelacontabil";
+
+  if (nDMSQLDataSet.PegarTemRegistro(kTabela, "CodigoTabCTB",
+                                     "DESCRTABCTB = 'Correção Monetária Saldo Compensação' ") ||
+      !nDMSQLDataSet.PegarTemRegistro("GrupoTabelaContabil", "CODIGOGRUPOTABELACONTABIL",
+                                      "CODIGOGRUPOTABELACONTABIL = 0")) {
+    return;
+  }
+  conv.Reconectar();
+  auto codigo = nDMSQLDataSet.PegarProximoCodigo(kTabela, "CodigoTabCTB");
+  const Variant historico =
+      nDMSQLDataSet.PegarValorCampo(kTabela, "CODIGOHIST", "(CodigoTabCTB >= 1500 and CodigoTabCTB < 1600)");
+  conv.IncProgresso("Inserindo Registro na Tabela Tabelacontabil...");
+  EmTransacao(conv, [&] {
+    for (const Contabilizacao& linha : kContabilizacoes) {
+      conv.ExecutarSQL(SqlInsert(kTabela, {{"CODIGOTABCTB", codigo++},
+                                           {"DESCRTABCTB", linha.descricao},
+                                           {"CODIGOGRUPOTABELACONTABIL", 0},
+                                           {"FORMACTB", 1},
+                                           {"TIPOLCTO", linha.tipoDeLancamento},
+                                           {"NIVELLCTODEBITO", linha.nivelDoDebito},
+                                           {"NIVELLCTOCREDITO", linha.nivelDoCredito},
+                                           {"CODIGOHIST", historico},
+                                           {"COMPLHIST", linha.complemento}}));
+    }
+  });
+}
+
+void AtualizarTextosDasMedidasProvisorias(TnDMConvBase& conv) {
+  constexpr int kSuspensao = 37;
+  const std::string& motivo = TnEsocialAfastamentoEnum::EnumToText(TneSocialAfastamento::SuspensaoDoContrato);
+  std::vector<Atribuicao> filtro = {{"CODIGOMOTIVOAFASTAMENTO", kSuspensao}};
+  // A stand-in never replaces a stored text.
+  if (!EhDescricaoOficial(motivo)) filtro.push_back({"DESCRICAOMOTIVOAFASTAMENTO", Null});
+
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando registro na Tabela ESOCIALMOTIVOAFASTAMENTO...");
+  ExecutarEmTransacao(conv, SqlUpdate("ESOCIALMOTIVOAFASTAMENTO", {{"DESCRICAOMOTIVOAFASTAMENTO", motivo}}, filtro),
+                      {neKeyViolation});
+  conv.IncProgresso("Atualizando tabela SITUACAO...");
+  ExecutarEmTransacao(
+      conv,
+      SqlUpdate("SITUACAO", {{"DESCRSIT", "Suspensão Contrato - MPV 1.045"}}, {{"AFASTAMENTOESOCIAL", kSuspensao}}),
+      {neKeyViolation});
+  conv.IncProgresso("Atualizando tabela ESTABILIDADE...");
+  ExecutarEmTransacao(conv,
+                      SqlUpdate("ESTABILIDADE", {{"DESCRESTABIL", "Estabilidade MPV 1.046"}},
+                                {{"DESCRESTABIL", "Estabilidade MP 936"}}),
+                      {neKeyViolation});
+}
+
+}  // namespace
+
+void ConverterFolha(TnDMConvBase& conv) {
+  InserirContabilizacaoDasCompensacoes(conv);
+  AtualizarTextosDasMedidasProvisorias(conv);
+}
+
+}  // namespace hublo

@@ -1,0 +1,36 @@
+// Release 22.11.1: pay after dismissal in the notice, the BI integration, and an option to keep out other releases.
+
+#include "conversion/contract/step.h"
+#include "conversion/shared/novos_campos.h"
+
+namespace hublo {
+namespace {
+
+constexpr std::string_view kCriandoCampo = "Criando campo %s na tabela %s...";
+
+void CriarRemuneracaoAposODesligamento(TnDMConvBase& conv) {
+  AdicionarCampos(conv, "FUNCAVISOPREVIO", kCriandoCampo,
+                  {{{"REMUNAPOSDESLIG", ftSmallint, NotNull}, Posicao{91}, 0}, {{"DTFIMREMUN", ftDate}, Posicao{92}}});
+}
+
+void CriarIntegracaoComOBi(TnDMConvBase& conv) {
+  conv.Reconectar();
+  conv.IncProgresso("Criando a tabela INTEGRACAOBI...");
+  CriarTabela(conv, "INTEGRACAOBI",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"DATAULTIMASINCRONIZACAO", ftTimeStamp, NotNull}},
+              "CODIGOEMPRESA, CODIGOESTAB");
+}
+
+void CriarOpcaoDeBloquearOutraVersao(TnDMConvBase& conv) {
+  AdicionarCampos(conv, "OPCAOSISTEMA", kCriandoCampo,
+                  {{{"BLOQUEARACESSOVERSAODIFERENTE", ftFixedChar, 1}, NoFim, "0"}});
+}
+
+}  // namespace
+
+const Step kStep{.anterior = "22.11.0.0",
+                 .grupos = {CriarRemuneracaoAposODesligamento, CriarIntegracaoComOBi, CriarOpcaoDeBloquearOutraVersao}};
+
+}  // namespace hublo

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "conversion/contract/step.h"
+
+namespace hublo {
+
+void ConverterIcms(TnDMConvBase& conv);
+
+}  // namespace hublo
