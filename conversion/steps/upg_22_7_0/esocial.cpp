@@ -35,13 +35,14 @@ void CriarListaDeGuias(TnDMConvBase& conv) {
 void InserirMotivoDeEmpresaInapta(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Inserindo Registro na Tabela ESOCIALMOTIVODESLIG...");
-  ExecutarEmTransacao(conv,
-                      SqlInsert("ESOCIALMOTIVODESLIG",
-                                {{"CODIGOMOTIVODESLIG", kEmpresaInapta},
-                                 {"DESCRICAOMOTIVODESLIG",
-                                  "Transferência de empregado de empresa considerada inapta por inexistência de fato"},
-                                 {"DATAINICIO", 2014y / 1 / 1}}),
-                      {neKeyViolation});
+  ExecutarEmTransacao(
+      conv,
+      Format(
+          "INSERT INTO ESOCIALMOTIVODESLIG (CODIGOMOTIVODESLIG,DESCRICAOMOTIVODESLIG,DATAINICIO) VALUES (%d, %s, %s)",
+          kEmpresaInapta,
+          ValorParaSQL("Transferência de empregado de empresa considerada inapta por inexistência de fato"),
+          ValorParaSQL(2014y / 1 / 1)),
+      {neKeyViolation});
 }
 
 void EncerrarTreinamentos(TnDMConvBase& conv) {
@@ -85,13 +86,12 @@ void RenomearMotivoDeRedistribuicao(TnDMConvBase& conv) {
 }
 
 void AtualizarMotivosDeAfastamento(TnDMConvBase& conv) {
-  const auto inserirSuspensao = [&](int motivo, int artigo) {
-    Inserir(conv, "ESOCIALMOTIVOAFASTAMENTO",
-            {{"CODIGOMOTIVOAFASTAMENTO", motivo},
-             {"DESCRICAOMOTIVOAFASTAMENTO",
-              Format("Qualificação - Afastamento por suspensão do contrato de acordo com o art. %d da MP 1.116/2022",
-                     artigo)},
-             {"DATAINICIO", 2022y / 5 / 5}});
+  const auto inserir = [&](int motivo, std::string_view descricao) {
+    conv.ExecutarSQL(
+        Format(
+            "INSERT INTO ESOCIALMOTIVOAFASTAMENTO (CODIGOMOTIVOAFASTAMENTO,DESCRICAOMOTIVOAFASTAMENTO,DATAINICIO) VALUES (%d, %s, %s)",
+            motivo, ValorParaSQL(descricao), ValorParaSQL(2022y / 5 / 5)),
+        {neKeyViolation});
   };
 
   conv.Reconectar();
@@ -99,8 +99,8 @@ void AtualizarMotivosDeAfastamento(TnDMConvBase& conv) {
   EmTransacao(conv, [&] {
     conv.ExecutarSQL(Sql(" UPDATE ESOCIALMOTIVOAFASTAMENTO    SET DATATERMINO = %s  WHERE CODIGOMOTIVOAFASTAMENTO = 37",
                          2021y / 8 / 25));
-    inserirSuspensao(41, 17);
-    inserirSuspensao(42, 19);
+    inserir(41, "Qualificação - Afastamento por suspensão do contrato de acordo com o art. 17 da MP 1.116/2022");
+    inserir(42, "Qualificação - Afastamento por suspensão do contrato de acordo com o art. 19 da MP 1.116/2022");
   });
 }
 
