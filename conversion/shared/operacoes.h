@@ -21,8 +21,11 @@ inline constexpr LinhaDeAjuste kControleDeCredito[] = {{1, 5}};          // regi
 inline constexpr LinhaDeAjuste kUsoDeCredito[] = {{1, 10}};              // register 1210
 
 // Operation groups that several releases add to.
+inline constexpr int kGrupoSubstituicaoTributaria = 6;
 inline constexpr int kGrupoDcipSC = 16;
+inline constexpr int kGrupoIcmsRS = 20;
 inline constexpr int kGrupoAjustesSC = 41;
+inline constexpr int kGrupoAjustesPE = 64;
 inline constexpr int kGrupoAjustesPR = 78;
 
 struct ModeloDeOperacao {

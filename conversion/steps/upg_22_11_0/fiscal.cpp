@@ -38,8 +38,6 @@ constexpr OperacaoDeAjuste kCreditosAdjudicadosRS[] = {
 };
 
 void CriarAjustesRS(TnDMConvBase& conv) {
-  constexpr int kGrupoIcmsRS = 20;
-
   conv.Reconectar();
   conv.IncProgresso("Inserindo Operação ICMS/RS - Códigos de Ajuste - RS900001 / RS900002...");
   EmTransacao(conv, [&] {

@@ -5,8 +5,6 @@
 namespace hublo {
 namespace {
 
-constexpr int kGrupoIcmsRS = 20;
-
 constexpr OperacaoDeAjuste kApuracao[] = {
     // operation, adjustment code, first day, description
     {74753, "001518", 2022y / 1 / 1,

@@ -5,7 +5,6 @@ namespace hublo {
 namespace {
 
 constexpr int kGrupoAjustesBA = 61;
-constexpr int kGrupoSubstituicaoTributaria = 6;
 
 // The two biodiesel codes do start on the second of January.
 constexpr OperacaoDeAjuste kApuracao[] = {

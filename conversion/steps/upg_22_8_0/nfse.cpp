@@ -1,6 +1,7 @@
 #include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/novos_campos.h"
 #include "conversion/shared/operacoes.h"
+#include "conversion/shared/tags_nfse.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -38,26 +39,11 @@ void ReabrirAjusteSC(TnDMConvBase& conv) {
   AlterarDataFim(conv, {1970, kAjusteDaApuracao[0], kSemFim});
 }
 
-struct Tag {
-  int codigo;
-  std::string_view descricao;
-  int tipoDeDado;
-};
-
-void InserirTags(TnDMConvBase& conv, std::initializer_list<Tag> tags) {
-  for (const auto& [codigo, descricao, tipoDeDado] : tags) {
-    conv.ExecutarSQL(
-        Sql("insert into NFSELAYOUTTAG (CODIGONFSELAYOUTTAG, DESCRNFSELAYOUTTAG, OBRIGATORIO, TIPODADO) values  (%s,%s,%s,%s)",
-            codigo, descricao, "0", tipoDeDado),
-        {neKeyViolation});
-  }
-}
-
 void InserirTagsDePagamento(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Inserindo novas tags na tabela NFSELAYOUTTAG... ");
   EmTransacao(conv, [&] {
-    InserirTags(
+    InserirTagsNfse(
         conv,
         {{340, "Meio de pagamento", 1}, {341, "Parcela", 1}, {342, "Data Vencimento", 4}, {343, "Valor Parcela", 2}});
   });
@@ -78,10 +64,10 @@ void RenumerarTagsDasParcelas(TnDMConvBase& conv) {
   conv.IncProgresso("Atualizando TAGS na NFSELAYOUTTAG... ");
   EmTransacao(conv, [&] {
     conv.ExecutarSQL("delete from NFSELAYOUTTAG where CODIGONFSELAYOUTTAG IN ( 341, 342, 343)", {neKeyViolation});
-    InserirTags(conv, {{345, "Localização das Parcelas no Arquivo", 99},
-                       {346, "Parcela", 1},
-                       {347, "Data Vencimento", 4},
-                       {348, "Valor Parcela", 2}});
+    InserirTagsNfse(conv, {{345, "Localização das Parcelas no Arquivo", 99},
+                           {346, "Parcela", 1},
+                           {347, "Data Vencimento", 4},
+                           {348, "Valor Parcela", 2}});
   });
 }
 

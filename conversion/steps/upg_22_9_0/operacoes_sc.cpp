@@ -110,8 +110,6 @@ void CriarQuadrosDaDime(TnDMConvBase& conv) {
 }
 
 void AplicarAtosDiat47E48(TnDMConvBase& conv) {
-  constexpr int kGrupoSubstituicaoTributaria = 6;
-
   conv.Reconectar();
   conv.IncProgresso("Atualização Operação ICMS - SC - Ato DIAT 47 e 48 - Códigos de Ajustes Tabelas 5.1.1 e 5.3...");
   EmTransacao(conv, [&] {

@@ -1,0 +1,36 @@
+#include "conversion/shared/eventos.h"
+
+#include "conversion/shared/reinf.h"
+
+namespace hublo {
+namespace {
+
+constexpr Campo kCamposDaTransacao[] = {{"CODIGOEMPRESA", ftSmallint, NotNull},
+                                        {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull}};
+
+}  // namespace
+
+void CriarTabelaDoEvento(TnDMConvBase& conv, std::string_view tabela, std::initializer_list<Campo> campos,
+                         std::string_view chave, std::string_view mensagem) {
+  CriarTabelaAnunciada(conv, tabela, Campos(kCamposDaTransacao, campos),
+                       Format("CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, %s", chave), mensagem);
+}
+
+void LigarEventoATransacao(TnDMConvBase& conv, std::string_view tabela, std::string_view mensagem) {
+  conv.IncProgresso(Format(mensagem, Format("FK%sTRANSACAO", tabela), tabela));
+  CriarChaveDaTransacao(conv, tabela, Cascade);
+}
+
+void CriarLinhasDoRetorno(TnDMConvBase& conv, std::string_view tabela, std::initializer_list<Campo> campos,
+                          std::string_view mensagem) {
+  constexpr Campo kLinha[] = {{"EVENTO", ftString, 30, NotNull}, {"SEQEVENTO", ftInteger, NotNull}};
+  CriarTabelaAnunciada(conv, tabela, Campos({kCamposDaTransacao, kLinha, std::span(campos)}),
+                       Format("%s, SEQEVENTO", kChaveDoRetorno), mensagem);
+}
+
+void InserirPrecedencia(TnDMConvBase& conv, Escrituracao escrituracao, std::string_view evento, int ordem) {
+  Inserir(conv, "ESOCIALPRECED",
+          {{"ESCRITURACAO", escrituracao}, {"EVENTO", evento}, {"ORDEM", ordem}, {"UTILIZANOVAESTRUTURADADOS", 1}});
+}
+
+}  // namespace hublo

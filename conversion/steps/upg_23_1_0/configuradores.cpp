@@ -1,0 +1,43 @@
+#include "conversion/shared/anunciadas.h"
+#include "grupos.h"
+
+namespace hublo {
+namespace {
+
+void CriarParametrosDoBI(TnDMConvBase& conv) {
+  CriarTabelaAnunciada(conv, "CFGPARAMETROVISTRELBI",
+                       {{"INSCRFEDERALPERSO", ftString, 18, NotNull},
+                        {"USACENTROCUSTO", ftFixedChar, 1, NotNull},
+                        {"FILTRAFILIAL", ftFixedChar, 1, NotNull},
+                        {"CONSIDERAENCERRAMENTO", ftFixedChar, 1, NotNull},
+                        {"USACODIGOCONTA", ftFixedChar, 1, NotNull},
+                        {"REMOVEPONTOS", ftFixedChar, 1, NotNull},
+                        {"EQUALIZARDIGITOS", ftFixedChar, 1, NotNull},
+                        {"ZEROSADIREITA", ftFixedChar, 1, NotNull}},
+                       "INSCRFEDERALPERSO", kCriandoTabelaComMaiuscula);
+}
+
+void CriarConfiguradorDoRegime(TnDMConvBase& conv) {
+  CriarTabelaAnunciada(
+      conv, "CONFIGURADORINTELIGENTE",
+      {{"CODIGOEMPRESA", ftSmallint, NotNull}, {"REGIMETRIBUTARIO", ftString, 1}, {"DATAOPCAOREGIME", ftDate}},
+      "CODIGOEMPRESA");
+  CriarChavesEstrangeiras(conv, "CONFIGURADORINTELIGENTE", "Criando constraint %s",
+                          {{"FKCONFIGURADORINTELIGENTE", "CODIGOEMPRESA", "EMPRESA", MesmosCampos, Cascade}});
+  EmTransacaoAnunciada(conv, "Inserindo dados na tabela CONFIGURADORINTELIGENTE...", [&] {
+    for (const auto& empresa : ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA ORDER BY CODIGOEMPRESA")) {
+      conv.ExecutarSQL(Sql("insert into CONFIGURADORINTELIGENTE   (CODIGOEMPRESA) values   (%s) ",
+                           empresa.FieldByName("CODIGOEMPRESA")),
+                       {neKeyViolation});
+    }
+  });
+}
+
+}  // namespace
+
+void ConverterConfiguradores(TnDMConvBase& conv) {
+  CriarParametrosDoBI(conv);
+  CriarConfiguradorDoRegime(conv);
+}
+
+}  // namespace hublo

@@ -1,0 +1,307 @@
+// Santa Catarina's codes from 2023, most of them reversals of credit, and the end of the generic codes they replace.
+
+#include "conversion/shared/anunciadas.h"
+#include "conversion/shared/operacoes.h"
+#include "grupos.h"
+
+namespace hublo {
+namespace {
+
+// The grounds of a reversal, which a legal reference completes.
+constexpr std::string_view kPresumido =
+    "Estorno do crédito efetivo quando o contribuinte optar pelo crédito presumido. ";
+constexpr std::string_view kProporcional =
+    "Estorno de crédito da parcela não tributada nas hipóteses em que o crédito é proporcional às saídas tributadas. ";
+constexpr std::string_view kTextoProprio{};
+
+/// Its description is the code followed by `motivo` and `texto`.
+struct Ajuste {
+  CodigoOperacao operacao;
+  std::string_view codigo;
+  std::string_view motivo;
+  std::string_view texto;
+  std::string_view classificacao = {};
+};
+
+// Table 5.1.1.
+constexpr Ajuste kEstornosDaApuracao[] = {
+    {15250, "010009", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, X)"},
+    {15255, "010010", kPresumido, "TTD 154 (RICMS/SC-01, Anexo 2, Art. 15, XVII)"},
+    {15260, "010011", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXVI)"},
+    {15265, "010012", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXVIII)"},
+    {15270, "010013", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXIX)"},
+    {15275, "010014", kPresumido, "TTD 336 (RICMS/SC-01, Anexo 2, Art. 15, XXXI)"},
+    {15285, "010015", kPresumido, "TTD 331 (RICMS/SC-01, Anexo 2, Art. 17, III)"},
+    {15290, "010016", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
+    {15295, "010017", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
+    {15300, "010018", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, V)"},
+    {15305, "010019", kPresumido, R"((RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "a"))"},
+    {15310, "010020", kPresumido, R"(TTD 483 (RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b"))"},
+    {15315, "010021", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, VII)"},
+    {15320, "010022", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, VIII)"},
+    {15325, "010023", kPresumido, "TTD 47 (RICMS/SC-01, Anexo 2, Art. 21, IX)"},
+    {15330, "010025", kPresumido, "TTD 105 (RICMS/SC-01, Anexo 2, Art. 21, X)"},
+    {15335, "010026", kPresumido, "TTD 1077 (RICMS/SC-01, Anexo 2, Art. 21, XII)"},
+    {15340, "010027", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, XIII)"},
+    {15345, "010028", kPresumido, "TTD 350 (RICMS/SC-01, Anexo 2, Art. 21, XIV)"},
+    {15350, "010029", kTextoProprio,
+     "Estorno de crédito efetivo por ocasião da saída. Operação interestadual de venda a consumidor realizada por internet ou telemarketing (inciso XV do caput do art. 21 do Anexo 2 do RICMS/SC-01)"},
+    {15355, "010030", kPresumido, "TTD 479 (RICMS/SC-01, Anexo 2, Art. 21, XVI)"},
+    {15360, "010031", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 25)"},
+    {15365, "010032", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 25)"},
+    {15370, "010033", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 52)"},
+    {15375, "010034", kPresumido, "TTD 65 (RICMS/SC-01, Anexo 2, Art. 144)"},
+    {15380, "010035", kPresumido, "TTD 194 (RICMS/SC-01, Anexo 2, Art. 145)"},
+    {15385, "010036", kPresumido, "TTD 71 (RICMS/SC-01, Anexo 2, Art. 146)"},
+    {15390, "010037", kPresumido, "TTD 360 (RICMS/SC-01, Anexo 2, Art. 149)"},
+    {15395, "010038", kPresumido, "TTD 106 (RICMS/SC-01, Anexo 2, Art. 176)"},
+    {15400, "010039", kPresumido, "TTD 375 (RICMS/SC-01, Anexo 2, Art. 196)"},
+    {15405, "010040", kPresumido, "TTD 1002 (RICMS/SC-01, Anexo 2, Art. 244)"},
+    {15410, "010041", kPresumido, "TTD 1003 (RICMS/SC-01, Anexo 2, Art. 245, I)"},
+    {15415, "010042", kPresumido, "TTD 1070 (RICMS/SC-01, Anexo 2, Art. 245, II)"},
+    {15420, "010043", kPresumido, "TTD 1005 (RICMS/SC-01, Anexo 2, Art. 245, III)"},
+    {15425, "010044", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 246)"},
+    {15430, "010045", kPresumido, "TTD 1006 (RICMS/SC-01, Anexo 2, Art. 247, I)"},
+    {15435, "010046", kPresumido, "TTD 1009 (RICMS/SC-01, Anexo 2, Art. 248, II)"},
+    {15440, "010047", kPresumido, "TTD 1012 (RICMS/SC-01, Anexo 2, Art. 249, II)"},
+    {15450, "010048", kPresumido, "TTD 1017 (RICMS/SC-01, Anexo 2, Art. 254, caput)"},
+    {15455, "010049", kPresumido, "TTD 1052 (RICMS/SC-01, Anexo 2, Art. 254, § 4º)"},
+    {15460, "010050", kPresumido, "TTD 1022 (RICMS/SC-01, Anexo 2, Art. 257)"},
+    {15465, "010051", kPresumido, "TTD 1025 (RICMS/SC-01, Anexo 2, Art. 258, II)"},
+    {15470, "010052", kPresumido, "TTD 1027 (RICMS/SC-01, Anexo 2, Art. 259, II)"},
+    {15475, "010053", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 260, II, a)"},
+    {15480, "010054", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 260, II, b)"},
+    {15485, "010055", kPresumido, "TTD 1076 (RICMS/SC-01, Anexo 2, Art. 266-A)"},
+    {15490, "010056", kPresumido, "(RICMS/SC-01, Anexo 4, Art. 14-B)"},
+    {15495, "010057", kPresumido, "(RICMS/SC-01, Anexo 6, Art. 269)"},
+    {15500, "010058", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, I)"},
+    {15505, "010059", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, II)"},
+    {15510, "010060", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, III)"},
+    {15515, "010061", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, VI)"},
+    {15520, "010062", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, IX)"},
+    {15525, "010063", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, XIII)"},
+    {15530, "010064", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, XVI)"},
+    {15535, "010065", kProporcional, "TTD 494. (RICMS/SC-01, Anexo 2, Art. 7, XVII)"},
+    {15540, "010066", kProporcional, "TTD 1031. (RICMS/SC-01, Anexo 2, Art. 7, XVIII)"},
+    {15545, "010067", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, XIX)"},
+    {15550, "010068", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, XX)"},
+    {15555, "010069", kProporcional, "TTD 1075. (RICMS/SC-01, Anexo 2, Art. 7, XX, c)"},
+    {15560, "010070", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 8, I)"},
+    {15565, "010071", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 8, II)"},
+    {15570, "010072", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 8, III)"},
+    {15575, "010073", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 8, VI)"},
+    {15580, "010074", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 8, VII)"},
+    {15585, "010075", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 8, VIII)"},
+    {15590, "010076", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 8, IX)"},
+    {15595, "010077", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 8, XII)"},
+    {15600, "010078", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 8-B)"},
+    {15605, "010079", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 11-A)"},
+    {15610, "010080", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 12)"},
+    {15615, "010081", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 12-D)"},
+    {15620, "010082", kProporcional, "TTD 472. (RICMS/SC-01, Anexo 2, Art. 13, I (§3º))"},
+    {15625, "010083", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 13, II)"},
+    {15630, "010084", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 13, IV)"},
+    {15635, "010085", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 13, V)"},
+    {15640, "010086", kProporcional, "TTD 1032. (RICMS/SC-01, Anexo 2, Art. 13, VI)"},
+    {15645, "010087", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 30)"},
+    {15650, "010088", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 32)"},
+    {15655, "010089", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 33, II)"},
+    {15660, "010090", kProporcional, "TTD 10. (RICMS/SC-01, Anexo 2, Art. 104, 105 e 106)"},
+    {15665, "010091", kProporcional, "TTD 354. (RICMS/SC-01, Anexo 2, Art. 179, I)"},
+    {15670, "010092", kProporcional, "TTD 354. (RICMS/SC-01, Anexo 2, Art. 179, II)"},
+    {15675, "010093", kProporcional, "TTD 355. (RICMS/SC-01, Anexo 2, Art. 180)"},
+    {15680, "010094", kProporcional, "TTD 357. (RICMS/SC-01, Anexo 2, Art. 183)"},
+    {15685, "010095", kProporcional, "TTD 359. (RICMS/SC-01, Anexo 2, Art. 184, §2º)"},
+    {15690, "010096", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 188-A)"},
+    {15695, "010097", kProporcional, "TTD 487. (RICMS/SC-01, Anexo 2, Art. 228, I)"},
+    {15700, "010098", kProporcional, "TTD 487. (RICMS/SC-01, Anexo 2, Art. 228, II)"},
+    {15705, "010099", kProporcional, "TTD 487. (RICMS/SC-01, Anexo 2, Art. 228, III)"},
+    {15710, "010100", kProporcional, "TTD 498. (RICMS/SC-01, Anexo 2, Art. 232-A)"},
+    {15715, "010101", kProporcional, "TTD 1007. (RICMS/SC-01, Anexo 2, Art. 247, II)"},
+    {15720, "010102", kProporcional, "TTD 1010. (RICMS/SC-01, Anexo 2, Art. 248, III)"},
+    {15725, "010103", kProporcional, "TTD 1034. (RICMS/SC-01, Anexo 6, Art. 379-A)"},
+    {15730, "010104", kPresumido, R"(RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b")"},
+    {15735, "030010", kTextoProprio,
+     "Estorno de débitos – serviços não medidos de televisão por assinatura via satélite – Convênio ICMS nº 52/2005",
+     "DCIP T4 27"},
+};
+
+// Table 5.3.
+constexpr Ajuste kDcipDoDocumento[] = {
+    {15740, "10000112", kTextoProprio,
+     "Crédito Presumido, em substituição aos créditos efetivos do imposto, nas saídas de produtos industrializados em cuja fabricação houver sido utilizado material reciclável correspondente a, no mínimo, 50% (cinquenta por cento) da composição da",
+     "DCIP T3 162"},
+    {15745, "10000113", kTextoProprio,
+     R"(Crédito Presumido. ICMS. Nas saídas de peixes, crustáceos ou moluscos, promovidas por outros estabelecimentos, exceto varejistas, calculado sobre o valor do imposto devido pela operação própria. RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b")",
+     "DCIP T3 145"},
+    {15750, "20000010", kTextoProprio,
+     "Estorno de débito, diante da devolução de mercadoria saída com o crédito presumido do TTD 478, para anular o estorno do crédito da entrada quando promovido pela regra do Anexo 2, art. 23, §4º do RICMS/SC-01",
+     "DCIP T4 27"},
+};
+
+constexpr Ajuste kEstornosDoDocumento[] = {
+    {15755, "50000006", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, X)"},
+    {15760, "50000007", kPresumido, "TTD 154 (RICMS/SC-01, Anexo 2, Art. 15, XVII)"},
+    {15765, "50000008", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXVI)"},
+    {15770, "50000009", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXVIII)"},
+    {15775, "50000010", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXIX)"},
+    {15780, "50000011", kPresumido, "TTD 336 (RICMS/SC-01, Anexo 2, Art. 15, XXXI)"},
+    {15785, "50000012", kPresumido, "TTD 331 (RICMS/SC-01, Anexo 2, Art. 17, III)"},
+    {15790, "50000013", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
+    {15795, "50000014", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
+    {15800, "50000015", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, V)"},
+    {15805, "50000016", kPresumido, R"((RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "a"))"},
+    {15810, "50000017", kPresumido, R"(TTD 483 (RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b"))"},
+    {15815, "50000018", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, VII)"},
+    {15820, "50000019", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, VIII)"},
+    {15825, "50000020", kPresumido, "TTD 47 (RICMS/SC-01, Anexo 2, Art. 21, IX)"},
+    {15830, "50000022", kPresumido, "TTD 105 (RICMS/SC-01, Anexo 2, Art. 21, X)"},
+    {15835, "50000023", kPresumido, "TTD 1077 (RICMS/SC-01, Anexo 2, Art. 21, XII)"},
+    {15840, "50000024", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, XIII)"},
+    {15845, "50000025", kPresumido, "TTD 350 (RICMS/SC-01, Anexo 2, Art. 21, XIV)"},
+    {15850, "50000026", kPresumido, "TTD 479 (RICMS/SC-01, Anexo 2, Art. 21, XVI)"},
+    {15855, "50000027", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 25)"},
+    {15860, "50000028", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 25)"},
+    {15865, "50000029", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 52)"},
+    {15870, "50000030", kPresumido, "TTD 65 (RICMS/SC-01, Anexo 2, Art. 144)"},
+    {15875, "50000031", kPresumido, "TTD 194 (RICMS/SC-01, Anexo 2, Art. 145)"},
+    {15880, "50000032", kPresumido, "TTD 71 (RICMS/SC-01, Anexo 2, Art. 146)"},
+    {15885, "50000033", kPresumido, "TTD 360 (RICMS/SC-01, Anexo 2, Art. 149)"},
+    {15890, "50000034", kPresumido, "TTD 106 (RICMS/SC-01, Anexo 2, Art. 176)"},
+    {15895, "50000035", kPresumido, "TTD 375 (RICMS/SC-01, Anexo 2, Art. 196)"},
+    {15900, "50000036", kPresumido, "TTD 1002 (RICMS/SC-01, Anexo 2, Art. 244)"},
+    {15905, "50000037", kPresumido, "TTD 1003 (RICMS/SC-01, Anexo 2, Art. 245, I)"},
+    {15910, "50000038", kPresumido, "TTD 1070 (RICMS/SC-01, Anexo 2, Art. 245, II)"},
+    {15915, "50000039", kPresumido, "TTD 1005 (RICMS/SC-01, Anexo 2, Art. 245, III)"},
+    {15920, "50000040", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 246)"},
+    {15925, "50000041", kPresumido, "TTD 1006 (RICMS/SC-01, Anexo 2, Art. 247, I)"},
+    {15930, "50000042", kPresumido, "TTD 1009 (RICMS/SC-01, Anexo 2, Art. 248, II)"},
+    {15935, "50000043", kPresumido, "TTD 1012 (RICMS/SC-01, Anexo 2, Art. 249, II)"},
+    {15940, "50000044", kPresumido, "TTD 1017 (RICMS/SC-01, Anexo 2, Art. 254, caput)"},
+    {15945, "50000045", kPresumido, "TTD 1052 (RICMS/SC-01, Anexo 2, Art. 254, § 4º)"},
+    {15950, "50000046", kPresumido, "TTD 1022 (RICMS/SC-01, Anexo 2, Art. 257)"},
+    {15955, "50000047", kPresumido, "TTD 1025 (RICMS/SC-01, Anexo 2, Art. 258, II)"},
+    {15960, "50000048", kPresumido, "TTD 1027 (RICMS/SC-01, Anexo 2, Art. 259, II)"},
+    {15965, "50000049", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 260, II, a)"},
+    {15970, "50000050", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 260, II, b)"},
+    {15975, "50000051", kPresumido, "TTD 1076 (RICMS/SC-01, Anexo 2, Art. 266-A)"},
+    {15980, "50000052", kPresumido, "(RICMS/SC-01, Anexo 4, Art. 14-B)"},
+    {15985, "50000053", kPresumido, "(RICMS/SC-01, Anexo 6, Art. 269)"},
+    {15990, "50000054", kPresumido, R"((RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b"))"},
+};
+
+struct FimDeCodigo {
+  CodigoOperacao operacao;
+  int seq;
+  std::string_view codigo;
+  Data fim = 2022y / 12 / 31;
+};
+
+constexpr FimDeCodigo kFins[] = {
+    {15075, 1, "003999"},
+    {569, 1, "010004"},
+    {1965, 2, "020041", 2022y / 5 / 31},
+    {15080, 1, "023001"},
+    {15085, 1, "023999"},
+    {57115, 1, "040001", 2022y / 2 / 28},
+    {15090, 1, "043001"},
+    {57250, 1, "120015", kSemFim},
+    {57130, 1, "020074", kSemFim},
+    {583, 1, "029999"},
+    {586, 1, "039999"},
+    {1801, 1, "039999"},
+    {1803, 1, "039999"},
+    {1804, 1, "039999"},
+    {1853, 1, "029999"},
+    {1855, 1, "029999"},
+    {1857, 1, "029999"},
+    {1858, 1, "029999"},
+    {1860, 1, "029999"},
+    {1861, 1, "029999"},
+    {1862, 1, "029999"},
+    {1864, 1, "029999"},
+    {1866, 1, "029999"},
+    {1868, 1, "029999"},
+    {1870, 1, "029999"},
+    {1877, 1, "029999"},
+    {1884, 1, "029999"},
+    {1885, 1, "029999"},
+    {1886, 1, "029999"},
+    {1887, 1, "029999"},
+    {1889, 1, "029999"},
+    {1890, 1, "029999"},
+    {1891, 1, "029999"},
+    {1893, 1, "029999"},
+    {1894, 1, "029999"},
+    {1895, 1, "029999"},
+    {1896, 2, "029999"},
+    {1906, 2, "029999"},
+    {1909, 2, "029999"},
+    {1917, 3, "029999"},
+    {1928, 2, "029999"},
+    {1929, 1, "029999"},
+    {1930, 1, "029999"},
+    {1934, 2, "029999"},
+    {1936, 2, "029999"},
+    {1959, 2, "029999"},
+    {1966, 2, "029999"},
+    {1967, 2, "029999"},
+    {1968, 2, "029999"},
+    {1975, 2, "029999"},
+    {1979, 2, "029999"},
+    {1980, 2, "029999"},
+    {1985, 1, "029999"},
+    {1989, 1, "039999"},
+    {1990, 1, "039999"},
+    {1991, 1, "039999"},
+    {15013, 1, "039999"},
+    {1952, 5, "10000007", kSemFim},
+    {1952, 4, "10000007", kSemFim},
+    {1870, 2, "10000043", kSemFim},
+    {57085, 1, "10000049", kSemFim},
+    {1853, 2, "10000064"},
+    {11424, 5, "11000003", kSemFim},
+    {15061, 1, "23000001"},
+    {15215, 1, "50000003"},
+    {15215, 2, "50000003"},
+    {15062, 1, "53000001"},
+    {15063, 1, "53001001"},
+    {15220, 1, "63000999"},
+    {15225, 1, "73000999"},
+    {15045, 1, "70000011", kSemFim},
+    {11970, 1, "71000002", kSemFim},
+};
+
+void CriarAjustes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<const Ajuste> ajustes) {
+  for (const auto& [operacao, codigo, motivo, texto, classificacao] : ajustes) {
+    CriarOperacoes(conv, modelo,
+                   {{operacao, codigo, 2023y / 1 / 1, Format("SC%s - %s%s", codigo, motivo, texto), classificacao}},
+                   SemAnuncio);
+  }
+}
+
+}  // namespace
+
+void CriarEstornosDaApuracaoSC(TnDMConvBase& conv) {
+  EmTransacaoAnunciada(conv, "Criando Operações ICMS - SC - Tabela 5.1.1 Sped Fiscal...", [&] {
+    CriarAjustes(conv, {"SC", kGrupoAjustesSC, LancaOutraOpe, kAjusteDaApuracao}, kEstornosDaApuracao);
+  });
+}
+
+void CriarAjustesDeDocumentoSC(TnDMConvBase& conv) {
+  EmTransacaoAnunciada(conv, "Criando Operações ICMS - SC - Tabela 5.3 ...", [&] {
+    CriarAjustes(conv, {"SC", kGrupoDcipSC, LancaOpeCompl, kAjusteDoDocumento}, kDcipDoDocumento);
+    CriarAjustes(conv, {"SC", kGrupoAjustesSC, LancaOpeCompl, kAjusteDoDocumento}, kEstornosDoDocumento);
+  });
+}
+
+void AlterarDatasFimSC(TnDMConvBase& conv) {
+  EmTransacaoAnunciada(conv, "Alteração Data Fim Operações ICMS - SC - Tabela 5.1.1 e 5.3 ...", [&] {
+    for (const auto& [operacao, seq, codigo, fim] : kFins) {
+      AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", fim),
+                                 Sql("and CODIGOAJUSTE = %s and SIGLAESTADO = 'SC' and SEQ = %s", codigo, seq));
+    }
+  });
+}
+
+}  // namespace hublo

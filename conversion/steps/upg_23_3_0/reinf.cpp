@@ -1,0 +1,92 @@
+// Six new events of EFD-Reinf. Each takes its place in the order of sending, and those behind it move up.
+
+#include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/eventos.h"
+#include "grupos.h"
+
+namespace hublo {
+namespace {
+
+constexpr Campo kEstab{"CODIGOESTAB", ftSmallint, NotNull};
+constexpr Campo kCompetencia{"COMPETENCIA", ftDate, NotNull};
+constexpr Campo kInscricao{"INSCRFEDERAL", ftString, 18};
+constexpr std::string_view kChaveMensal = "CODIGOESTAB, COMPETENCIA";
+
+/// `seguintes` are numbered on from `ordem`.
+void InserirNaOrdem(TnDMConvBase& conv, std::string_view evento, int ordem,
+                    std::initializer_list<std::string_view> seguintes) {
+  EmTransacaoAnunciada(conv, "Atualizando ordem da tabela ESOCIALPRECED...", [&] {
+    int proxima = ordem;
+    for (const std::string_view seguinte : seguintes) {
+      conv.ExecutarSQL(Sql("update ESOCIALPRECED set ORDEM = %s where EVENTO = %s ", ++proxima, seguinte),
+                       {neKeyViolation});
+    }
+  });
+  EmTransacaoAnunciada(conv, Format("Inserindo registro %s na tabela ESOCIALPRECED...", evento),
+                       [&] { InserirPrecedencia(conv, Escrituracao::Reinf, evento, ordem); });
+}
+
+void CriarPagamentosABeneficiarios(TnDMConvBase& conv, std::string_view tabela) {
+  CriarTabelaDoEvento(conv, tabela, {kEstab, kCompetencia, kInscricao}, kChaveMensal);
+  conv.IncProgresso(Format("Criando Índice na tabela %s...", tabela));
+  conv.CriarIndice(Format("IDX%sEMPESTAB", tabela), tabela, Asc, kChaveDoEstab);
+  LigarEventoATransacao(conv, tabela);
+}
+
+void CriarEntidadesLigadas(TnDMConvBase& conv) {
+  InserirNaOrdem(conv, "R-1050", 1,
+                 {"R-1070", "R-2010", "R-2020", "R-2030", "R-2040", "R-2050", "R-2055", "R-2060", "R-2070", "R-2098",
+                  "R-2099", "R-3010", "R-5001", "R-9000"});
+  CriarTabelaDoEvento(conv, "ESOCIALDADOSR1050",
+                      {{"CODIGOENTIDADELIGADA", ftInteger, NotNull},
+                       {"CODIGOESTAB", ftSmallint},
+                       {"TIPO", ftSmallint},
+                       {"DATAINICIALVAL", ftDate},
+                       {"DATAFINALVAL", ftDate}},
+                      "CODIGOENTIDADELIGADA");
+  LigarEventoATransacao(conv, "ESOCIALDADOSR1050");
+}
+
+void CriarPagamentosAPessoasJuridicas(TnDMConvBase& conv) {
+  CriarPagamentosABeneficiarios(conv, "ESOCIALDADOSR4020");
+  InserirNaOrdem(conv, "R-4020", 14, {"R-5001", "R-9000"});
+}
+
+void CriarPagamentosANaoIdentificados(TnDMConvBase& conv) {
+  CriarTabelaDoEvento(conv, "ESOCIALDADOSR4040", {kEstab, kCompetencia}, kChaveMensal, kCriandoTabelaComMaiuscula);
+  LigarEventoATransacao(conv, "ESOCIALDADOSR4040");
+  InserirNaOrdem(conv, "R-4040", 15, {"R-5001", "R-9000"});
+}
+
+void CriarRetencoesNoRecebimento(TnDMConvBase& conv) {
+  CriarTabelaDoEvento(conv, "ESOCIALDADOSR4080", {kEstab, kCompetencia, kInscricao}, kChaveMensal);
+  LigarEventoATransacao(conv, "ESOCIALDADOSR4080");
+  InserirNaOrdem(conv, "R-4080", 16, {"R-5001", "R-9000"});
+}
+
+void CriarPagamentosAPessoasFisicas(TnDMConvBase& conv) {
+  CriarPagamentosABeneficiarios(conv, "ESOCIALDADOSR4010");
+  InserirNaOrdem(conv, "R-4010", 14, {"R-4020", "R-4040", "R-4080", "R-5001", "R-9000"});
+}
+
+void CriarFechamento(TnDMConvBase& conv) {
+  CriarTabelaDoEvento(
+      conv, "ESOCIALDADOSR4099",
+      {kCompetencia, {"ENVIADOSOUTRAAPLICACAO", ftString, 250}, {"INDICATIVOEVENTO", ftSmallint, NotNull}},
+      "COMPETENCIA");
+  LigarEventoATransacao(conv, "ESOCIALDADOSR4099");
+  InserirNaOrdem(conv, "R-4099", 18, {"R-5001", "R-9000"});
+}
+
+}  // namespace
+
+void ConverterReinf(TnDMConvBase& conv) {
+  CriarEntidadesLigadas(conv);
+  CriarPagamentosAPessoasJuridicas(conv);
+  CriarPagamentosANaoIdentificados(conv);
+  CriarRetencoesNoRecebimento(conv);
+  CriarPagamentosAPessoasFisicas(conv);
+  CriarFechamento(conv);
+}
+
+}  // namespace hublo
