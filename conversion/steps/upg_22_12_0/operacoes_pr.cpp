@@ -1,7 +1,6 @@
 // Paraná replaces most of its table 5.1.1 from 2023.
 
 #include "conversion/shared/anunciadas.h"
-#include "conversion/shared/catalogo_fiscal.h"
 #include "conversion/shared/operacoes.h"
 #include "grupos.h"
 

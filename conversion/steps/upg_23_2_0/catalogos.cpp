@@ -1,5 +1,4 @@
 #include "conversion/shared/anunciadas.h"
-#include "conversion/shared/catalogo_fiscal.h"
 #include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/operacoes.h"
 #include "conversion/shared/tags_nfse.h"

@@ -7,7 +7,7 @@ namespace hublo {
 void ConverterRegimeEspecialMG(TnDMConvBase& conv);
 void CriarOperacoesEstaduais(TnDMConvBase& conv);
 void ConverterCatalogos(TnDMConvBase& conv);
-void RecriarGatilhosDaEcf(TnDMConvBase& conv);
+void RecriarTriggersDaEcf(TnDMConvBase& conv);
 void ConverterBloqueioDoESocial(TnDMConvBase& conv);
 void ConverterImportacaoDeXml(TnDMConvBase& conv);
 void RecriarChavesDosBeneficios(TnDMConvBase& conv);

@@ -7,7 +7,7 @@ namespace hublo {
 
 const Step kStep{
     .anterior = "23.1.1.0",
-    .grupos = {ConverterRegimeEspecialMG, CriarOperacoesEstaduais, ConverterCatalogos, RecriarGatilhosDaEcf,
+    .grupos = {ConverterRegimeEspecialMG, CriarOperacoesEstaduais, ConverterCatalogos, RecriarTriggersDaEcf,
                ConverterBloqueioDoESocial, ConverterImportacaoDeXml, RecriarChavesDosBeneficios}};
 
 }  // namespace hublo

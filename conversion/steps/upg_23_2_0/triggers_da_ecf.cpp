@@ -73,7 +73,7 @@ std::string Corpo(std::string_view variaveis, std::string_view comandos, std::st
 
 }  // namespace
 
-void RecriarGatilhosDaEcf(TnDMConvBase& conv) {
+void RecriarTriggersDaEcf(TnDMConvBase& conv) {
   if (PegarTipoCon() != TTipoCon::PostgreSQL) return;
 
   const auto recriar = [&](std::string_view nome, TTipoEventoTrigger momento, TVincularComando comando,
