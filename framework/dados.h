@@ -16,6 +16,8 @@ namespace hublo {
 
 TTipoCon PegarTipoCon();
 
+class TnSQLConnection;
+
 /// The holder of the open connection.
 class TnDMConexao {
  public:
@@ -23,6 +25,10 @@ class TnDMConexao {
   void StartTransaction();
   void Commit();
   void RollBack();
+
+  TnSQLConnection SQLConnection();
+  /// The version that the server's tools should have: that of the client library.
+  std::string ExpectedVersion();
 };
 extern TnDMConexao nDMConexao;
 

@@ -6,6 +6,7 @@
 #include "framework/util.h"
 #include "host/platform/environment.h"
 #include "host/values/text.h"
+#include "runner/admin.h"
 #include "runner/progress.h"
 #include "runner/upgrade.h"
 #include "sample/sample.h"
@@ -78,6 +79,8 @@ int Run(int argc, char** argv) {
   upgrade->add_option("--from", from, "The release of a database that records none")->type_name("RELEASE");
   upgrade->add_option("--to", to, "Stop at this release instead of the newest")->type_name("RELEASE");
   upgrade->callback([&] { UpgradeCommand(host::ParseUrl(url), OptionalRelease(from), OptionalRelease(to)); });
+
+  AddAdminCommands(app, url);
 
   try {
     app.parse(argc, argv);

@@ -53,6 +53,8 @@ class Connection {
   virtual void Rollback() = 0;
 
   virtual bool IsAlive() = 0;
+  /// Only Reopen may follow.
+  virtual void Close() = 0;
   virtual void Reopen() = 0;
 };
 
@@ -62,6 +64,8 @@ enum class IfMissing { Fail, Create };
 std::unique_ptr<Connection> Connect(const DatabaseUrl& url, IfMissing ifMissing = IfMissing::Fail);
 
 std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing ifMissing);
+/// A new database with the server's own page size and character set. One that exists is an error.
+std::unique_ptr<Connection> CreateFirebird(const DatabaseUrl& url);
 std::unique_ptr<Connection> ConnectPostgreSql(const DatabaseUrl& url);
 std::unique_ptr<Connection> ConnectOdbc(const DatabaseUrl& url);
 

@@ -8,7 +8,7 @@
 
 #include "host/connection/connection.h"
 #include "host/connection/firebird_api.h"
-#include "host/platform/environment.h"
+#include "host/connection/login.h"
 #include "host/values/parse.h"
 
 namespace hublo::host {
@@ -232,9 +232,14 @@ class FirebirdConnection final : public Connection {
       Attach();
     } catch (const DatabaseError& error) {
       if (ifMissing == IfMissing::Fail || !error.HasCode({isc_io_open_err})) throw;
-      Create();
+      auto parameters = Login();
+      parameters.Add(isc_dpb_page_size, kPageSize);
+      parameters.Add(isc_dpb_set_db_charset, "WIN1252");
+      Create(std::move(parameters));
     }
   }
+  struct NewDatabase {};
+  FirebirdConnection(DatabaseUrl url, NewDatabase /*tag*/) : url_(std::move(url)) { Create(Login()); }
   ~FirebirdConnection() override { Detach(); }
 
   void Execute(const std::string& sql) override {
@@ -268,6 +273,8 @@ class FirebirdConnection final : public Connection {
 
   bool IsAlive() override { return fb_ping(Status(), &database_) == 0; }
 
+  void Close() override { Detach(); }
+
   void Reopen() override {
     Detach();
     Attach();
@@ -282,16 +289,13 @@ class FirebirdConnection final : public Connection {
     own.Commit();
   }
 
-  std::string Name() const {
-    if (url_.host.empty()) return url_.target;
-    return url_.host + (url_.port.empty() ? "" : "/" + url_.port) + ":" + url_.target;
-  }
+  std::string Name() const { return LoginOf(url_).database; }
 
   firebird::Parameters Login() const {
     firebird::Parameters parameters({isc_dpb_version1});
     parameters.Add(isc_dpb_utf8_filename, "");
     parameters.Add(isc_dpb_lc_ctype, "UTF8");
-    parameters.Add(isc_dpb_user_name, url_.user.empty() ? Setting("ISC_USER").value_or("SYSDBA") : url_.user);
+    parameters.Add(isc_dpb_user_name, LoginOf(url_).user);
     if (!url_.password.empty()) parameters.Add(isc_dpb_password, url_.password);
     // Otherwise a file that cannot be opened is tried again on a local server, whose error hides the real one.
     if (url_.host.empty()) parameters.Add(isc_dpb_config, "Providers = Engine12");
@@ -305,11 +309,8 @@ class FirebirdConnection final : public Connection {
     status.Check();
   }
 
-  void Create() {
-    auto parameters = Login();
+  void Create(firebird::Parameters parameters) {
     parameters.Add(isc_dpb_sql_dialect, SQL_DIALECT_V6);
-    parameters.Add(isc_dpb_page_size, kPageSize);
-    parameters.Add(isc_dpb_set_db_charset, "WIN1252");
     parameters.Add(isc_dpb_overwrite, 0U);
     Status status;
     isc_create_database(status, 0, Name().c_str(), &database_, parameters.Size(), parameters.Bytes(), 0);
@@ -336,6 +337,10 @@ class FirebirdConnection final : public Connection {
 
 std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing ifMissing) {
   return std::make_unique<FirebirdConnection>(url, ifMissing);
+}
+
+std::unique_ptr<Connection> CreateFirebird(const DatabaseUrl& url) {
+  return std::make_unique<FirebirdConnection>(url, FirebirdConnection::NewDatabase{});
 }
 
 }  // namespace hublo::host

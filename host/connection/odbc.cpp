@@ -213,6 +213,12 @@ class OdbcConnection final : public Connection {
            dead == SQL_CD_FALSE;
   }
 
+  // Oracle commits on disconnecting.
+  void Close() override {
+    SQLEndTran(SQL_HANDLE_DBC, *connection_, SQL_ROLLBACK);
+    SQLDisconnect(*connection_);
+  }
+
   void Reopen() override {
     Close();
     Open();
@@ -223,12 +229,6 @@ class OdbcConnection final : public Connection {
     connection_->Check(SQLDriverConnectW(*connection_, nullptr, Chars(ToWide(connectionString_).data()), SQL_NTS,
                                          nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
     SetAutoCommit(SQL_AUTOCOMMIT_ON);
-  }
-
-  // Oracle commits on disconnecting.
-  void Close() {
-    SQLEndTran(SQL_HANDLE_DBC, *connection_, SQL_ROLLBACK);
-    SQLDisconnect(*connection_);
   }
 
   void SetAutoCommit(SQLULEN mode) {

@@ -78,6 +78,7 @@ class PostgreSqlConnection final : public Connection {
     return PQstatus(handle_.get()) == CONNECTION_OK;
   }
 
+  void Close() override { handle_.reset(); }
   void Reopen() override { Open(); }
 
  private:
@@ -94,7 +95,8 @@ class PostgreSqlConnection final : public Connection {
     if (PQstatus(handle_.get()) != CONNECTION_OK) throw DatabaseError(LibraryMessage(), "08001");
     PQsetNoticeProcessor(
         handle_.get(), [](void* /*unused*/, const char* /*notice*/) {}, nullptr);
-    Run("SET DateStyle = ISO; SET standard_conforming_strings = on");
+    // Left to itself the server plans a Lookup anew each time, which takes five times as long as running it.
+    Run("SET DateStyle = ISO; SET standard_conforming_strings = on; SET plan_cache_mode = force_generic_plan");
   }
 
   std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }

@@ -31,7 +31,7 @@ std::vector<Key> KeysOver(Session& session, std::string_view table, std::string_
   std::erase_if(keys, [&](const Key& key) {
     return std::ranges::none_of(key.columns, [&](const std::string& stored) { return host::Means(column, stored); });
   });
-  std::ranges::partition(keys, [](const Key& key) { return key.kind == host::KeyKind::Foreign; });
+  std::partition(keys.begin(), keys.end(), [](const Key& key) { return key.kind == host::KeyKind::Foreign; });
   return keys;
 }
 
@@ -181,7 +181,9 @@ void TnDMConvBase::MudarNotNullCampo(std::string_view tabela, std::string_view c
                                      const Variant& padrao) {
   std::string fill;
   if (nulidade == NotNull && !padrao.IsNull()) {
-    fill = Format("UPDATE %0:s SET %1:s = %2:s WHERE %1:s IS NULL", tabela, campo, ValorParaSQL(padrao));
+    const bool wouldStayNull = session_.dialect.traits.emptyTextIsNull && padrao.AsString().empty();
+    fill = Format("UPDATE %0:s SET %1:s = %2:s WHERE %1:s IS NULL", tabela, campo,
+                  ValorParaSQL(wouldStayNull ? " " : padrao));
   }
   MudarNotNullCampo(tabela, campo, fill, nulidade);
 }

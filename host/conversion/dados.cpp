@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/conexao.h"
 #include "framework/util.h"
 #include "host/conversion/catalogue.h"
 #include "host/values/text.h"
@@ -72,8 +73,7 @@ TnClientDataSet TnClientDataSet::Localizar(std::string_view campos, const std::v
 }
 
 TnClientDataSet ExecutarSQL(std::string_view select) {
-  host::Rows rows = Session::Current().Query(select);
-  return {std::move(rows.names), std::move(rows.values)};
+  return nDMConexao.SQLConnection().ExecutarSQL(select);
 }
 
 void ExecutarSQLDireto(std::string_view sql) {

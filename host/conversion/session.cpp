@@ -24,7 +24,9 @@ bool IsDrop(std::string_view sql) {
 
 }  // namespace
 
-Session::Session(const DatabaseUrl& url, IfMissing ifMissing) : Session(Connect(url, ifMissing), url.server) {}
+Session::Session(const DatabaseUrl& url, IfMissing ifMissing) : Session(Connect(url, ifMissing), url.server) {
+  this->url = url;
+}
 
 Session::Session(std::unique_ptr<Connection> connection, TTipoCon server)
     : dialect(Dialect::Of(server)), connection_(std::move(connection)) {
@@ -127,14 +129,23 @@ void Session::Reconnect(unsigned tries) {
   if (inTransaction_) throw Erro("the connection was lost in the middle of a transaction");
   for (unsigned attempt = 1;; ++attempt) {
     try {
-      connection_->Reopen();
-      SetUp();
+      Open();
       return;
     } catch (const DatabaseError&) {
       if (attempt >= tries) throw;
       Sleep(kPauseBetweenTries);
     }
   }
+}
+
+void Session::Close() {
+  Rollback();
+  connection_->Close();
+}
+
+void Session::Open() {
+  connection_->Reopen();
+  SetUp();
 }
 
 void Session::SetUp() {

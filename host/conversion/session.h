@@ -26,6 +26,8 @@ class Session {
   void MakeCurrent();
 
   const Dialect& dialect;
+  /// Empty for a session that was handed its connection.
+  DatabaseUrl url;
   std::function<void(std::string_view message)> onProgress;
 
   // A step's own SQL, whose escapes are rewritten.
@@ -43,6 +45,9 @@ class Session {
   /// Never raises: it runs while another error is on its way, and a lost connection has rolled back anyway.
   void Rollback() noexcept;
   void Reconnect(unsigned tries);
+  /// Lets go of the database until Open, rolling back what is not committed.
+  void Close();
+  void Open();
 
  private:
   void SetUp();

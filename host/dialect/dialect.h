@@ -37,6 +37,7 @@ struct Traits {
   bool fillsInSameTransaction = false;
   bool errorAbortsTransaction = false;
   bool foreignKeyNamesArePerTable = false;
+  bool emptyTextIsNull = false;
   std::size_t statementsPerBlock = 500;
   Statements sessionSetup = {};
   /// From size and scale.

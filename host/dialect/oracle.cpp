@@ -57,6 +57,7 @@ Traits OracleTraits() {
   return {
       .server = TTipoCon::Oracle,
       .maxNameLength = 30,
+      .emptyTextIsNull = true,
       .sessionSetup = {"ALTER SESSION SET NLS_NUMERIC_CHARACTERS = '.,' NLS_DATE_FORMAT = 'YYYY-MM-DD'"},
       // Integers come after ftFMTBcd, so that the catalogue's NUMBER(10,0) is read as what it is.
       .types = {{ftString, "VARCHAR2(%d CHAR)"},

@@ -29,7 +29,7 @@ TEST_P(Release21_11_0, MovesTheWorkCardDateAndNumbersTheRiskFactors) {
     insert("LAUDOMEDICOSSTAMBFATRISCO", {{"CODIGOAMBIENTETRAB", 1}, {"CODIGOFATORRISCO", factor}});
   }
 
-  RunStep("21.11.0");
+  RunStepWithRecovery("21.11.0");
   RunStep("21.11.0");
 
   EXPECT_THAT(Select("SELECT EXPEDCTPS FROM DADOSOBRIGATORIOSADMISSAO ORDER BY CODIGOEMPRESA"),

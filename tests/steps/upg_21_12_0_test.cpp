@@ -42,7 +42,7 @@ TEST_P(Release21_12_0, AConditionStartsAtAdmissionOrPhaseInEvenWithoutConfigurat
   Report(1, 2, 909);
   Report(2, 2, 901);
 
-  RunStep("21.12.0");
+  RunStepWithRecovery("21.12.0");
 
   EXPECT_THAT(Select("SELECT DATAINICIOCONDICAO, CLASSIFORGAN FROM ESOCIALDADOSS2240 WHERE CODIGOESOCIALTRANSACAO = 900"
                      " ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR"),

@@ -15,7 +15,7 @@ TEST_P(Release21_12_1, AnAgreementKeepsItsLawsuit) {
       2021y / 5 / 1));
   Exec("INSERT INTO SINDDISSIDIOOUTINF VALUES (7, '123', 2021, '2A')");
 
-  RunStep("21.12.1");
+  RunStepWithRecovery("21.12.1");
   RunStep("21.12.1");
 
   EXPECT_THAT(
@@ -63,7 +63,7 @@ TEST_P(Release21_12_1, DeletesInvalidS2240TransactionsAndOnlyTheAssessmentsThatD
                                   {"DATAINICIOCONDICAO", 2021y / 10 / 13}});
   }
 
-  RunStep("21.12.1");
+  RunStepWithRecovery("21.12.1");
 
   for (const Case& row : kCases) {
     EXPECT_EQ(nDMSQLDataSet.PegarTemRegistro("LAUDOMEDICOSSTFUNC", "DATALAUDO", Sql("DATALAUDO = %s", report(row))),

@@ -17,7 +17,7 @@ class Release22_2_1 : public DatabaseTest {
 TEST_P(Release22_2_1, MovesTheRegimesWithTheirNullsAndFinishesAfterAStopBetweenTheDrops) {
   Exec("INSERT INTO DADOSOBRIGATORIOSADMISSAO (CODIGOEMPRESA, CODIGOFUNCCONTR) VALUES (1, 1)");
   Exec("INSERT INTO DADOSNAOOBRIGATORIOSADMISSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, REGIMETRAB) VALUES (1, 1, 2)");
-  RunStep("22.2.1");
+  RunStepWithRecovery("22.2.1");
   EXPECT_THAT(Regimes(), ElementsAre("NULL|2"));
 
   conv->CriarCampo("DADOSNAOOBRIGATORIOSADMISSAO", {"REGIMETRAB", ftSmallint});

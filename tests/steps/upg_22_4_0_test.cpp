@@ -37,7 +37,7 @@ TEST_P(Release22_4_0, EveryRowKeepsItsAgreement) {
        {"Sem Cadastro de Dissídio|1900-01-01", "NULL|2020-05-01"}},
       {"SELECT CODIGOEVENTO FROM EVENTOTIPOCALC WHERE CODIGOTIPOCALC = 5 AND CODIGOEVENTO <= 5 ORDER BY 1", {"1", "5"}},
   };
-  Upgrade();
+  RunStepWithRecovery("22.4.0");
   for (const auto& [query, rows] : kExpected) EXPECT_EQ(Select(query), rows) << query;
 }
 

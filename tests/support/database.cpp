@@ -22,11 +22,10 @@ void Administer(const std::string& sql) {
   host::Connect(host::ParseUrl(PostgreSqlUrl("postgres")))->Execute(sql);
 }
 
-// Waiting for the disk would take most of a test's time.
-void TurnOffForcedWrites(const std::string& file) {
+void SetForcedWrites(const std::string& file, bool on) {
   host::firebird::Parameters parameters({isc_dpb_version1});
   parameters.Add(isc_dpb_user_name, "SYSDBA");
-  parameters.Add(isc_dpb_force_write, 0U);
+  parameters.Add(isc_dpb_force_write, on ? 1U : 0U);
   host::firebird::Status status;
   isc_db_handle database = 0;
   isc_attach_database(status, 0, file.c_str(), &database, parameters.Size(), parameters.Bytes());
@@ -84,7 +83,7 @@ std::unique_ptr<Database> Database::Empty(TTipoCon server) {
   auto database = std::make_unique<Database>(server);
   if (server == TTipoCon::Firebird) {
     host::Connect(host::ParseUrl(database->Url()), host::IfMissing::Create);
-    TurnOffForcedWrites(database->name);
+    SetForcedWrites(database->name, false);
   } else {
     Administer("CREATE DATABASE " + database->name);
   }
@@ -111,6 +110,11 @@ std::unique_ptr<Database> Database::Copy() const {
     Administer(Format("CREATE DATABASE %s TEMPLATE %s STRATEGY FILE_COPY", copy->name, name));
   }
   return copy;
+}
+
+void Database::MakeDurable() const {
+  if (server == TTipoCon::Firebird) return SetForcedWrites(name, true);
+  for (const char* sql : {"ALTER SYSTEM RESET ALL", "SELECT pg_reload_conf()", "CHECKPOINT"}) Administer(sql);
 }
 
 std::string Database::Url() const {

@@ -28,6 +28,9 @@ class Database {
   /// No connection to this database may be open.
   std::unique_ptr<Database> Copy() const;
 
+  /// Commits wait for the disk from now on, as they do in real use. For tests that would be most of their time.
+  void MakeDurable() const;
+
   std::string Url() const;
   std::unique_ptr<host::Connection> Connect() const;
 

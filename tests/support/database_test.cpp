@@ -1,6 +1,7 @@
 #include "tests/support/database_test.h"
 
 #include "runner/upgrade.h"
+#include "tests/support/recovery.h"
 #include "tests/support/snapshot.h"
 
 namespace hublo {
@@ -34,6 +35,13 @@ void DatabaseTest::OpenBefore(std::string_view release) {
 void DatabaseTest::RunStep(std::string_view release) {
   messages.clear();
   runner::RunStep(*session, PluginOf(release));
+}
+
+void DatabaseTest::RunStepWithRecovery(std::string_view release) {
+  session->Close();
+  ExpectRecovery(*database, PluginOf(release));
+  session->Open();
+  RunStep(release);
 }
 
 Lines DatabaseTest::Select(std::string_view sql) {

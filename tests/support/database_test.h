@@ -48,6 +48,9 @@ class DatabaseTest : public testing::TestWithParam<TTipoCon> {
   void OpenBefore(std::string_view release);
   /// Runs the step to `release` through its plug-in, whatever release the database is at.
   void RunStep(std::string_view release);
+  /// The same, after checking that the step recovers from interruptions over the rows that the test has put in. The
+  /// sample cannot hold rows of a table that a step creates.
+  void RunStepWithRecovery(std::string_view release);
 
   void Exec(std::string_view sql) { session->Execute(sql); }
   /// A line for each row, such as "1|NULL|2021-03-31".

@@ -1,55 +1,44 @@
 #include "tests/support/interruption.h"
 
+#include "tests/support/forwarding.h"
+
 namespace hublo::test {
 namespace {
 
-class TracedConnection final : public host::Connection {
+class TracedConnection final : public ForwardingConnection {
  public:
   TracedConnection(std::unique_ptr<Connection> inner, Trace& trace, std::optional<std::size_t> stop)
-      : inner_(std::move(inner)), trace_(trace), stop_(stop) {}
+      : ForwardingConnection(std::move(inner)), trace_(trace), stop_(stop) {}
 
   void Execute(const std::string& sql) override {
     if (!inTransaction_) PassStoppingPoint(sql);
-    Live();
     trace_.statements.push_back(sql);
-    Live().Execute(sql);
+    Inner().Execute(sql);
   }
 
-  host::Rows Query(const std::string& sql) override { return Live().Query(sql); }
-  host::Rows Lookup(const std::string& sql, const std::string& name) override { return Live().Lookup(sql, name); }
-
   void Begin() override {
-    Live().Begin();
+    Inner().Begin();
     inTransaction_ = true;
     sentBeforeTransaction_ = trace_.statements.size();
   }
 
   void Commit() override {
     if (trace_.statements.size() > sentBeforeTransaction_) PassStoppingPoint("COMMIT of " + trace_.statements.back());
-    Live().Commit();
+    Inner().Commit();
     inTransaction_ = false;
   }
 
   void Rollback() override {
     inTransaction_ = false;
-    Live().Rollback();
+    Inner().Rollback();
   }
-
-  bool IsAlive() override { return Live().IsAlive(); }
-  void Reopen() override { Live().Reopen(); }
 
  private:
-  Connection& Live() {
-    if (!inner_) throw Erro("killed");
-    return *inner_;
-  }
-
   void PassStoppingPoint(const std::string& sql) {
-    if (trace_.stoppingPoints.size() == stop_) inner_.reset();
+    if (trace_.stoppingPoints.size() == stop_) Kill();
     trace_.stoppingPoints.push_back(sql);
   }
 
-  std::unique_ptr<Connection> inner_;
   Trace& trace_;
   std::optional<std::size_t> stop_;
   bool inTransaction_ = false;

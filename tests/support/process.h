@@ -27,6 +27,7 @@ struct Outcome {
   int exitCode;
   std::string out;
   std::string err;
+  long peakKilobytes;
 };
 
 /// A running program, which is told to quit should this process die first.

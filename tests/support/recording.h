@@ -19,7 +19,7 @@ class RecordingConnection final : public host::Connection {
  public:
   explicit RecordingConnection(TTipoCon server) : catalogue_(host::Dialect::Of(server).traits.catalogue) {}
 
-  /// Statements and queries in order, with BEGIN, COMMIT and ROLLBACK, but without the catalogue queries.
+  /// Statements and queries in order, with BEGIN, COMMIT, ROLLBACK, CLOSE and OPEN, but no catalogue queries.
   std::vector<std::string> sent;
   /// May raise, as the server would. It is called for statements too.
   std::function<host::Rows(const std::string& sql)> answer;
@@ -31,7 +31,8 @@ class RecordingConnection final : public host::Connection {
   void Commit() override { sent.emplace_back("COMMIT"); }
   void Rollback() override { sent.emplace_back("ROLLBACK"); }
   bool IsAlive() override { return true; }
-  void Reopen() override {}
+  void Close() override { sent.emplace_back("CLOSE"); }
+  void Reopen() override { sent.emplace_back("OPEN"); }
 
  private:
   struct Table {

@@ -61,10 +61,11 @@ class PostgreSqlServer {
     RunOrThrow(Control(
         {"initdb", "-o",
          Format("-U postgres -A md5 --pwfile=%s -E UTF8 --no-locale --no-sync", (folder_ / "password").string())}));
+    // Not on the command line, so that Database::MakeDurable can overrule it.
+    WriteFile(folder_ / "data/postgresql.auto.conf", "fsync = off\nfull_page_writes = off\n");
     port = FreePort();
-    RunOrThrow(Control(
-        {"start", "-l", folder_ / "log", "-o",
-         Format("-p %d -h 127.0.0.1 -k '' -F -c full_page_writes=off -c autovacuum=off -c max_wal_size=128MB", port)}));
+    RunOrThrow(Control({"start", "-l", folder_ / "log", "-o",
+                        Format("-p %d -h 127.0.0.1 -k '' -c autovacuum=off -c max_wal_size=128MB", port)}));
   }
   PostgreSqlServer(const PostgreSqlServer&) = delete;
   PostgreSqlServer& operator=(const PostgreSqlServer&) = delete;
@@ -89,14 +90,18 @@ class FirebirdServer {
     const fs::path folder = NewTempPath();
     const std::string security = folder / "security.fdb";
     fs::create_directory(folder);
-    for (const char* shared : {"plugins", "plugins.conf", "intl", "UDF", "firebird.msg"}) {
+    for (const char* shared : {"plugins", "plugins.conf", "UDF", "firebird.msg"}) {
       fs::create_symlink(fs::path(FIREBIRD_ROOT) / shared, folder / shared);
     }
+    // Through a link, the server finds none of the character sets that live there, such as WIN1252.
+    fs::copy(fs::path(FIREBIRD_ROOT) / "intl", folder / "intl");
     WriteFile(folder / "firebird.conf",
               Format("RemoteServicePort = %d\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %s\n"
                      "UdfAccess = Restrict UDF\n",
                      port, security));
-    const std::vector<std::string> environment = {"FIREBIRD=" + folder.string(), "FIREBIRD_LOCK=" + folder.string()};
+    // The server converts file names to its locale's character set, so accents need one that has them.
+    const std::vector<std::string> environment = {"FIREBIRD=" + folder.string(), "FIREBIRD_LOCK=" + folder.string(),
+                                                  "LC_ALL=C.UTF-8"};
     RunOrThrow({{"isql-fb", "-bail", "-user", "SYSDBA"},
                 environment,
                 Format("CREATE DATABASE '%s'; CREATE USER SYSDBA PASSWORD '%s'; COMMIT;\n", security, kPassword)});

@@ -27,16 +27,6 @@ std::string DescribeKey(const host::Key& key) {
   return line;
 }
 
-/// Two runs stamp their rows at different times.
-void HideClockTimes(host::Rows& rows) {
-  for (auto& row : rows.values) {
-    for (Variant& value : row) {
-      const auto* instant = std::get_if<DataHora>(&value.Valor());
-      if (instant != nullptr && std::chrono::abs(host::Now() - *instant) < std::chrono::days(1)) value = "now";
-    }
-  }
-}
-
 Lines Contents(host::Session& session, const std::string& stored) {
   const std::string name = host::Dialect::Quote(stored);
   host::Rows rows = session.Query("SELECT * FROM " + name);
@@ -68,6 +58,15 @@ std::string OnlyIn(const Lines& these, const Lines& others, std::string_view mar
 }
 
 }  // namespace
+
+void HideClockTimes(host::Rows& rows) {
+  for (auto& row : rows.values) {
+    for (Variant& value : row) {
+      const auto* instant = std::get_if<DataHora>(&value.Valor());
+      if (instant != nullptr && std::chrono::abs(host::Now() - *instant) < std::chrono::days(1)) value = "now";
+    }
+  }
+}
 
 Lines Render(const host::Rows& rows) {
   Lines lines;
@@ -101,6 +100,11 @@ Snapshot TakeSnapshot(host::Session& session, const std::function<bool(const std
   }
   snapshot["triggers"] = Render(session.Query(TriggersQuery(session.dialect.traits.server)));
   return snapshot;
+}
+
+Snapshot SnapshotOf(const Database& database) {
+  host::Session session(database.Connect(), database.server);
+  return TakeSnapshot(session);
 }
 
 std::string Differences(const Snapshot& expected, const Snapshot& actual) {

@@ -1,0 +1,25 @@
+#include "administration/contract/conexao.h"
+
+namespace hublo::admin {
+extern "C" {
+
+TPegarUsuarios<bool> PegarUsuarios;
+TCriarDataBase CriarDataBase;
+
+bool PegarUsuarios(TnDMConexao& dm, TStrings* sessoes) {
+  return ListarSessoes(
+      dm, sessoes,
+      "select usename || ' em ' || client_addr || ' no ' || coalesce(application_name, '(LOCAL)') USERNAME"
+      " from pg_stat_activity where datname = CURRENT_DATABASE()");
+}
+
+void CriarDataBase(TnDMConexao& dm, Texto banco, Texto /*usuario*/, Texto /*senha*/) {
+  TnSQLConnection conexao = dm.SQLConnection();
+  const auto criar = [&] { conexao.ExecuteDirect("CREATE DATABASE " + texto::QuotedStr(banco, '"')); };
+  if (!conexao.HasTransactionOptions()) return criar();
+  const Acesso configurado = conexao.ReadOnlyTransaction();
+  conexao.SetReadOnly(Acesso::LeituraEscrita);
+  Finalmente(criar, [&] { conexao.SetReadOnly(configurado); });
+}
+}
+}  // namespace hublo::admin

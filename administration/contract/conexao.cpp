@@ -1,0 +1,56 @@
+#include "administration/contract/conexao.h"
+
+namespace hublo::admin {
+
+void Finalmente(const std::function<void()>& trabalho, const std::function<void()>& sempre) {
+  try {
+    trabalho();
+  } catch (...) {
+    sempre();
+    throw;
+  }
+  sempre();
+}
+
+void ComConexaoFechada(TnDMConexao& dm, const std::function<void()>& trabalho) {
+  TnSQLConnection conexao = dm.SQLConnection();
+  conexao.Close();
+  Finalmente(trabalho, [&] { conexao.Open(); });
+}
+
+Login LoginDe(TnDMConexao& dm, Texto usuario, Texto senha) {
+  const TStrings parametros = dm.SQLConnection().Params();
+  return {usuario.empty() ? texto::Values(parametros, "USER_NAME") : std::string(usuario),
+          senha.empty() ? texto::Values(parametros, "PASSWORD") : std::string(senha)};
+}
+
+TStrings& ExigirLista(TStrings* lista, const char* mensagem) {
+  if (lista == nullptr) throw Erro(mensagem);
+  return *lista;
+}
+
+TStrings& ExigirSessoes(TStrings* sessoes) {
+  return ExigirLista(sessoes, "PegarUsuarios: _AUser não poder ser nil");
+}
+
+void AcrescentarSessoes(TStrings& sessoes, Texto consulta) {
+  for (const Registro& sessao : ExecutarSQL(consulta)) sessoes.push_back(sessao.FieldByName("USERNAME").AsString());
+}
+
+bool ListarSessoes(TnDMConexao& dm, TStrings* sessoes, Texto consulta) {
+  TStrings& lista = ExigirSessoes(sessoes);
+  bool iniciada = false;
+  try {
+    dm.StartTransaction();
+    iniciada = true;
+    AcrescentarSessoes(lista, consulta);
+    dm.Commit();
+    return true;
+  } catch (const std::exception&) {
+    // A transaction that was open before is the caller's.
+    if (iniciada) dm.RollBack();
+    return false;
+  }
+}
+
+}  // namespace hublo::admin

@@ -1,0 +1,97 @@
+// The changes that work row by row, with ten times the rows.
+
+#include "bench/bench.h"
+#include "conversion/contract/vocabulario.h"
+#include "host/conversion/session.h"
+
+namespace hublo::bench {
+namespace {
+
+using test::Database;
+
+constexpr int kFew = 10'000;
+constexpr int kMany = 100'000;
+
+/// Adds the rows numbered `n`, from 0, to a database that is about to take `release`.
+struct Load {
+  std::string_view name;
+  std::string_view release;
+  void (*add)(TConvBlockCommand& block, int n);
+};
+
+void AddReinfTransaction(TConvBlockCommand& block, int n) {
+  const int code = 1'000'000 + n;
+  block.AddCommandInsert(SqlInsert(
+      "ESOCIALTRANSACAO",
+      {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", code}, {"EVENTO", "R-2010"}, {"VERSAOLEIAUTEESOCIAL", 6}}));
+  for (const auto& [field, value] :
+       {std::pair{"CODIGOESTAB", "1"}, {"COMPETENCIA", "01/01/2021"}, {"CODIGOOUTEMP", "1"}}) {
+    block.AddCommandInsert(SqlInsert(
+        "ESOCIALDADOS", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", code}, {"CAMPO", field}, {"VALOR", value}}));
+  }
+}
+
+// A company has at most 32,767 calculation periods.
+void AddCalculationPeriod(TConvBlockCommand& block, int n) {
+  constexpr int kPerCompany = 1000;
+  const int company = 100 + n / kPerCompany;
+  const int period = 1 + n % kPerCompany;
+  if (period == 1) block.AddCommandInsert(SqlInsert("EMPRESA", {{"CODIGOEMPRESA", company}}));
+  block.AddCommandInsert(
+      SqlInsert("PERIODOCALCULO",
+                {{"CODIGOEMPRESA", company}, {"CODIGOPERCALCULO", period}, {"COMPET", 2021y / 1 / 1}, {"SEQ", 1}}));
+  block.AddCommandInsert(SqlInsert("FUNCPERCALCULO", {{"CODIGOEMPRESA", company},
+                                                      {"CODIGOPERCALCULO", period},
+                                                      {"CODIGOFUNCCONTR", 1},
+                                                      {"DATAPGTOFOLHA", 2021y / 2 / 5}}));
+}
+
+void AddAccrualPeriod(TConvBlockCommand& block, int n) {
+  block.AddCommandInsert(SqlInsert("PERIODOAQUIS", {{"CODIGOEMPRESA", 1},
+                                                    {"CODIGOFUNCCONTR", 1000 + n},
+                                                    {"DATAINICIAL", 2020y / 3 / 1},
+                                                    {"DATAFINAL", 2021y / 2 / 28},
+                                                    {"SITPERIODO", 1},
+                                                    {"DIASJAPAGOS", 10}}));
+}
+
+constexpr Load kLoads[] = {
+    {"EFD-Reinf move", "21.11.1", AddReinfTransaction},
+    {"calculation sequence", "22.2.0", AddCalculationPeriod},
+    {"vacation limit dates", "22.9.0", AddAccrualPeriod},
+};
+
+Cost MeasureStep(TTipoCon server, const Load& load, int rows) {
+  const runner::Plugin& plugin = test::PluginOf(load.release);
+  const auto database = Database::Sample(server, plugin.anterior);
+  {
+    host::Session session(database->Connect(), server);
+    // In batches, since a child process starts out with this one's memory.
+    TConvBlockCommand block;
+    for (int n = 0; n < rows; ++n) {
+      load.add(block, n);
+      if ((n + 1) % 1000 != 0) continue;
+      block.ExecutarCommands();
+      block.LimparCommands();
+    }
+    // A database in use has statistics.
+    if (server == TTipoCon::PostgreSQL) session.Execute("VACUUM ANALYZE");
+  }
+  return Measure(*database, [&](const Database& copy) { return Upgrade(copy, plugin.release); });
+}
+
+}  // namespace
+
+bool MeasureGrowth(TTipoCon server) {
+  bool within = true;
+  for (const Load& load : kLoads) {
+    const Cost few = MeasureStep(server, load, kFew);
+    const Cost many = MeasureStep(server, load, kMany);
+    within &= Report(server, Format("%s, time of 100,000 over 10,000", load.name), many.seconds / few.seconds, 12,
+                     Seconds(many, few));
+    within &= Report(server, Format("%s, MB for 100,000", load.name), many.megabytes, 256);
+  }
+  return within;
+}
+
+}  // namespace hublo::bench

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/texto.h"
+
+// Tools, files, dialogs and the log. Files go by their Windows names: where there is no gbak.exe, fbclient.dll,
+// gds32.dll, EXP.EXE or IMP.EXE under the path given, the host takes this system's counterpart.
+namespace hublo {
+
+using texto::TStrings;
+
+/// The display that a long operation feeds with its tool's output.
+class TnFraProgresso {
+ public:
+  explicit TnFraProgresso(std::function<void(std::string_view linha)> mostrar) : mostrar_(std::move(mostrar)) {}
+
+  void SetEhCircular(bool ligado) { ehCircular_ = ligado; }
+  void SetEhCircularParcial(bool ligado) { ehCircularParcial_ = ligado; }
+  bool Aguardando() const { return ehCircular_ || ehCircularParcial_; }
+  /// Shows the line, and collects it in Saida while Capturar is set.
+  void DoCaptureLine(std::string_view linha);
+
+  bool Capturar = false;
+  bool Circular = false;
+  std::string Saida;
+
+ private:
+  std::function<void(std::string_view linha)> mostrar_;
+  bool ehCircular_ = false;
+  bool ehCircularParcial_ = false;
+};
+
+/// Runs a program with its arguments, without a shell and without input, and gives its exit code. One that cannot be
+/// started gives 127 and no output.
+int CaptureExecute(const TStrings& comando, const std::function<void(std::string_view linha)>& aCadaLinha);
+/// The same, appending the lines to `saida`.
+int WinExec32AndRedirectOutput(const TStrings& comando, std::string& saida);
+
+std::filesystem::path DiretorioDoPrograma();
+bool FileExists(const std::filesystem::path& arquivo);
+/// Overwrites. It does nothing where both names stand for one file of this system.
+void CopyFile(const std::filesystem::path& origem, const std::filesystem::path& destino);
+
+/// The version of a Firebird file, such as "3.0.11.33637"; empty when it is missing or states none.
+std::string GetVersao(const std::filesystem::path& arquivo);
+/// Major and minor only. The message file of this system states no version.
+std::string GetVersaoFirebirdmsg(const std::filesystem::path& arquivo);
+/// A file of that version beside `arquivo`, with a name that begins like its own; empty when there is none.
+std::filesystem::path PegarArqVerAproximada(std::string_view versao, const std::filesystem::path& arquivo);
+/// Puts `encontrado` in the place of `arquivo`, which is kept under a name that ends in its version.
+void RenomearArqVerAproximada(const std::filesystem::path& arquivo, const std::filesystem::path& encontrado);
+
+/// A value under HKEY_LOCAL_MACHINE; empty when it cannot be read, and so always on this system.
+std::string RegReadString(std::string_view chave, std::string_view valor);
+
+void nShowMessage(std::string_view mensagem);
+/// A warning, with "Ok" as its only answer.
+void nMessageDlg(std::string_view aviso);
+
+inline constexpr int kNivelDeErro = -1;
+void WriteLog(std::string_view mensagem, int nivel, std::string_view origem);
+
+namespace host {
+class Library;
+}
+
+/// A library found by the system's search order, and held for the life of this object.
+class TBiblioteca {
+ public:
+  explicit TBiblioteca(std::string_view nome);
+
+  /// Null when the library, or the function in it, is missing.
+  template <class Funcao>
+  Funcao* Procurar(const char* nome) const {
+    return reinterpret_cast<Funcao*>(Endereco(nome));
+  }
+
+ private:
+  void* Endereco(const char* nome) const;
+
+  std::shared_ptr<host::Library> biblioteca_;
+};
+
+}  // namespace hublo

@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "framework/firebird.h"
+#include "host/connection/firebird_api.h"
+
+namespace hublo {
+namespace {
+
+using host::firebird::Status;
+
+constexpr unsigned short kAnswerSize = 32000;
+
+constexpr std::pair<char, std::string UsuarioDoServidor::*> kFields[] = {
+    {isc_spb_sec_username, &UsuarioDoServidor::UserName},   {isc_spb_sec_password, &UsuarioDoServidor::Password},
+    {isc_spb_sec_firstname, &UsuarioDoServidor::FirstName}, {isc_spb_sec_middlename, &UsuarioDoServidor::MiddleName},
+    {isc_spb_sec_lastname, &UsuarioDoServidor::LastName},
+};
+
+std::string_view ReadText(RespostaDeServico& answer) {
+  return answer.Ler(static_cast<std::uint16_t>(isc_vax_integer(answer.Ler(2).data(), 2)));
+}
+
+std::string Request(char action, const UsuarioDoServidor& user) {
+  std::string request(1, action);
+  for (const auto& [tag, field] : kFields) {
+    const std::string& value = user.*field;
+    if (value.empty()) continue;
+    if (!std::in_range<std::uint8_t>(value.size())) throw Erro("a user's name or password is over 255 bytes long");
+    // The server turns the request into a command line, where such a value would be a switch.
+    if (value.starts_with('-') || value.starts_with('?')) {
+      throw Erro("Firebird's security service takes no name or password that begins with \"-\" or \"?\"");
+    }
+    request += {tag, static_cast<char>(value.size()), '\0'};
+    request += value;
+  }
+  return request;
+}
+
+class Service {
+ public:
+  Service(const std::string& server, const Login& login) {
+    host::firebird::Parameters parameters({isc_spb_version, isc_spb_current_version});
+    parameters.Add(isc_spb_utf8_filename, "");
+    parameters.Add(isc_spb_user_name, login.usuario);
+    parameters.Add(isc_spb_password, login.senha);
+    Status status;
+    isc_service_attach(status, 0, NomeDoServico(server).c_str(), &handle_, parameters.Size(), parameters.Bytes());
+    status.Check();
+  }
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+  ~Service() { isc_service_detach(Status(), &handle_); }
+
+  /// Gives the action's output. The action runs on its own, so only reading that to the end tells how it went.
+  std::string Run(const std::string& request) {
+    Status status;
+    isc_service_start(status, &handle_, nullptr, static_cast<unsigned short>(request.size()), request.data());
+    status.Check();
+    const char item = isc_info_svc_get_users;
+    std::string output;
+    for (std::string bytes(kAnswerSize, '\0');;) {
+      isc_service_query(status, &handle_, nullptr, 0, nullptr, 1, &item, kAnswerSize, bytes.data());
+      status.Check();
+      RespostaDeServico answer(bytes);
+      answer.Exigir(item);
+      const std::string_view piece = ReadText(answer);
+      if (piece.empty()) return output;
+      output += piece;
+    }
+  }
+
+ private:
+  isc_svc_handle handle_ = 0;
+};
+
+}  // namespace
+
+void TIBSecurityService::AddUser(const UsuarioDoServidor& usuario) const {
+  Service(servidor_, login_).Run(Request(isc_action_svc_add_user, usuario));
+}
+
+void TIBSecurityService::ModifyUser(const UsuarioDoServidor& usuario) const {
+  Service(servidor_, login_).Run(Request(isc_action_svc_modify_user, usuario));
+}
+
+void TIBSecurityService::DeleteUser(const std::string& nome) const {
+  Service(servidor_, login_).Run(Request(isc_action_svc_delete_user, {nome}));
+}
+
+std::vector<UsuarioDoServidor> TIBSecurityService::DisplayUsers() const {
+  const std::string output = Service(servidor_, login_).Run({isc_action_svc_display_user});
+  std::vector<UsuarioDoServidor> users;
+  for (RespostaDeServico answer(output); !answer.Acabou();) {
+    const char tag = answer.Ler(1).front();
+    if (tag == isc_spb_sec_userid || tag == isc_spb_sec_groupid) {
+      answer.Ler(sizeof(std::int32_t));
+      continue;
+    }
+    if (tag == isc_spb_sec_username) users.emplace_back();
+    const auto* field = std::ranges::find(kFields, tag, [](const auto& entry) { return entry.first; });
+    if (field == std::end(kFields) || users.empty()) RespostaDeServico::Recusar();
+    users.back().*field->second = ReadText(answer);
+  }
+  return users;
+}
+
+}  // namespace hublo

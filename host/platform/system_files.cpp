@@ -1,0 +1,100 @@
+#include "host/platform/system_files.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <regex>
+
+#include "framework/plataforma.h"
+#include "framework/tipos.h"
+#include "host/platform/environment.h"
+#include "host/platform/library.h"
+#include "host/values/text.h"
+
+namespace hublo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> FindProgram(const std::string& name) {
+  for (const fs::path folder : host::Split(host::Setting("PATH").value_or("/usr/bin"), ':')) {
+    if (!folder.empty() && access((folder / name).c_str(), X_OK) == 0) return folder / name;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> FindLibrary(const char* name) {
+  const std::unique_ptr<void, int (*)(void*)> handle(dlopen(name, RTLD_LAZY), dlclose);
+  const link_map* map = nullptr;
+  if (!handle || dlinfo(handle.get(), RTLD_DI_LINKMAP, &map) != 0) return std::nullopt;
+  return map->l_name;
+}
+
+}  // namespace
+
+fs::path host::SystemFile(const fs::path& file) {
+  if (file.is_absolute() && fs::exists(file)) return file;
+  const std::string name = ToLower(file.filename().string());
+  if (name == kFirebirdClient || name == "gds32.dll") return FindLibrary("libfbclient.so.2").value_or(file);
+  if (name.ends_with(".exe")) return FindProgram(fs::path(name).stem()).value_or(file);
+  return file;
+}
+
+fs::path DiretorioDoPrograma() {
+  return host::ProgramFolder();
+}
+
+bool FileExists(const fs::path& arquivo) {
+  return fs::exists(host::SystemFile(arquivo));
+}
+
+void CopyFile(const fs::path& origem, const fs::path& destino) {
+  const fs::path source = host::SystemFile(origem);
+  if (source != host::SystemFile(destino)) fs::copy_file(source, destino, fs::copy_options::overwrite_existing);
+}
+
+// Files have no version resource here, but Firebird's hold a banner such as "LI-V3.0.11.33637 Firebird 3.0". The
+// client library has a second one for old programs, whose two numbers disagree.
+std::string GetVersao(const fs::path& arquivo) {
+  static const std::regex kBanner(R"(-[VT]((\d+\.\d+)\.\d+\.\d+) Firebird \2)");
+  std::ifstream file(host::SystemFile(arquivo), std::ios::binary);
+  std::smatch match;
+  for (std::string text; std::getline(file, text, '\0');) {
+    if (text.find(" Firebird ") != std::string::npos && std::regex_search(text, match, kBanner)) return match[1];
+  }
+  return {};
+}
+
+std::string GetVersaoFirebirdmsg(const fs::path& arquivo) {
+  const std::string version = GetVersao(arquivo);
+  return version.substr(0, version.find('.', version.find('.') + 1));
+}
+
+fs::path PegarArqVerAproximada(std::string_view versao, const fs::path& arquivo) {
+  if (versao.empty()) return {};
+  for (const fs::path& file : host::FilesIn(arquivo.parent_path())) {
+    if (file.filename().string().starts_with(arquivo.stem().string()) && GetVersao(file) == versao) return file;
+  }
+  return {};
+}
+
+void RenomearArqVerAproximada(const fs::path& arquivo, const fs::path& encontrado) {
+  if (fs::exists(arquivo)) fs::rename(arquivo, arquivo.string() + "." + GetVersao(arquivo));
+  fs::rename(encontrado, arquivo);
+}
+
+std::string RegReadString(std::string_view /*chave*/, std::string_view /*valor*/) {
+  return {};
+}
+
+TBiblioteca::TBiblioteca(std::string_view nome) {
+  if (FileExists(nome)) biblioteca_ = std::make_shared<host::Library>(host::SystemFile(nome));
+}
+
+void* TBiblioteca::Endereco(const char* nome) const {
+  return biblioteca_ ? biblioteca_->Find<void>(nome) : nullptr;
+}
+
+}  // namespace hublo

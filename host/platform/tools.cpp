@@ -1,0 +1,110 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "framework/plataforma.h"
+#include "host/platform/system_files.h"
+
+namespace hublo {
+namespace {
+
+// As shells report them.
+constexpr int kCannotStart = 127;
+constexpr int kKilledBySignal = 128;
+
+template <class Call>
+auto Checked(const char* what, Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0) return result;
+    if (errno != EINTR) throw std::system_error(errno, std::generic_category(), what);
+  }
+}
+
+/// A running program whose output and errors come through one pipe.
+class Tool {
+ public:
+  explicit Tool(TStrings command) {
+    command.at(0) = host::SystemFile(command.at(0));
+    std::vector<char*> argv(command.size() + 1);
+    std::ranges::transform(command, argv.begin(), [](std::string& word) { return word.data(); });
+
+    std::array<int, 2> ends{};
+    Checked("pipe", [&] { return pipe2(ends.data(), O_CLOEXEC); });
+    output_ = ends[0];
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    // A tool that prompts, as for another login, must fail instead of waiting.
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (posix_spawnp(&id_, argv[0], &actions, nullptr, argv.data(), environ) != 0) id_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+  }
+  Tool(const Tool&) = delete;
+  Tool& operator=(const Tool&) = delete;
+  ~Tool() {
+    close(output_);
+    if (id_ != 0) waitpid(id_, nullptr, 0);
+  }
+
+  /// Empty at the end of the output.
+  std::string Read() const {
+    std::array<char, 4096> bytes{};
+    const auto size = Checked("read", [&] { return read(output_, bytes.data(), bytes.size()); });
+    return {bytes.data(), static_cast<std::size_t>(size)};
+  }
+
+  int Wait() {
+    if (id_ == 0) return kCannotStart;
+    int status = 0;
+    Checked("wait", [&] { return waitpid(id_, &status, 0); });
+    id_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal + WTERMSIG(status);
+  }
+
+ private:
+  int output_;
+  pid_t id_ = 0;
+};
+
+void AppendLine(std::string& text, std::string_view line) {
+  if (!text.empty()) text += "\r\n";
+  text += line;
+}
+
+}  // namespace
+
+void TnFraProgresso::DoCaptureLine(std::string_view linha) {
+  if (Capturar) AppendLine(Saida, linha);
+  mostrar_(linha);
+}
+
+int CaptureExecute(const TStrings& comando, const std::function<void(std::string_view)>& aCadaLinha) {
+  Tool tool(comando);
+  std::string line;
+  for (std::string bytes = tool.Read(); !bytes.empty(); bytes = tool.Read()) {
+    for (const char c : bytes) {
+      if (c == '\n') {
+        aCadaLinha(std::exchange(line, {}));
+      } else if (c != '\r') {
+        line += c;
+      }
+    }
+  }
+  if (!line.empty()) aCadaLinha(line);
+  return tool.Wait();
+}
+
+int WinExec32AndRedirectOutput(const TStrings& comando, std::string& saida) {
+  return CaptureExecute(comando, [&](std::string_view line) { AppendLine(saida, line); });
+}
+
+}  // namespace hublo

@@ -1,0 +1,199 @@
+#include "runner/admin.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "host/connection/login.h"
+#include "host/conversion/session.h"
+#include "host/platform/environment.h"
+#include "host/platform/messages.h"
+#include "runner/admin_plugin.h"
+
+namespace hublo::runner {
+namespace {
+
+using namespace admin;
+
+struct Options {
+  std::string database, file;
+  std::string user, group, firstName, middleName, lastName;
+  Servico service = Servico::Direto;
+  Conteudo contents = Conteudo::Tudo;
+  Indices indexes = Indices::Ativos;
+  bool progress = false;
+};
+
+std::string NewPassword() {
+  const auto password = host::Setting("HUBLODB_NEW_PASSWORD");
+  return password ? *password : host::ReadSecret("Password: ");
+}
+
+void Print(const TStrings& lines) {
+  for (const std::string& line : lines) std::cout << line << '\n';
+}
+
+/// One run of a subcommand.
+class Administration {
+ public:
+  Administration(const std::string& url, const Options& options) : url_(host::ParseUrl(url)), options_(options) {}
+
+  void Version() {
+    std::string version;
+    Connected<TVersao>("Versao")(&version, nDMConexao);
+    if (host::LoggedErrors() != 0) throw Erro(version);
+    Print({version});
+  }
+
+  void Sessions() {
+    TStrings sessions;
+    if (OnOracle()) {
+      Connected<TPegarUsuarios<void>>("PegarUsuarios")(nDMConexao, &sessions);
+    } else if (!Connected<TPegarUsuarios<bool>>("PegarUsuarios")(nDMConexao, &sessions)) {
+      throw Erro("the sessions could not be listed");
+    }
+    Print(sessions);
+  }
+
+  void Create() {
+    Connected<TCriarDataBase>("CriarDataBase")(nDMConexao, options_.database, options_.user, OwnerPassword());
+    if (host::LoggedErrors() != 0) throw Erro("the database was not created, or only in part");
+  }
+
+  void CreateEmpty() {
+    Connected<TCriarDataBaseVazia>("CriarDataBaseVazia")(nDMConexao, options_.database, options_.user, OwnerPassword(),
+                                                         options_.indexes);
+  }
+
+  void Backup() {
+    WithFirebirdOption(options_.contents, "--metadata-only", [&](auto... option) {
+      Connected<TBackupConn<decltype(option)...>>("BackupConn")(nDMConexao, options_.file, options_.service, Frame(),
+                                                                Espera::Parcial, option...);
+    });
+  }
+
+  void Restore() {
+    const auto login = host::LoginOf(url_);
+    WithFirebirdOption(options_.indexes, "--deactivate-indexes", [&](auto... option) {
+      if (!options_.database.empty()) {
+        return Connected<TRestoreConn<decltype(option)...>>("RestoreConn")(nDMConexao, login.password, options_.file,
+                                                                           options_.database, options_.service, Frame(),
+                                                                           Espera::Parcial, option...);
+      }
+      // The URL's own database may be lost, so this goes without a connection.
+      const std::string library = host::ClientLibraryOf(url_);
+      plugin_.Get<TFerramenta<decltype(option)...>>("Restore")(
+          login.database, login.user, login.password, options_.file, options_.service, Frame(), Espera::Parcial,
+          Detalhe::Verbose, GetVersao(library), library, option...);
+    });
+  }
+
+  void Databases() {
+    // Oracle's export does nothing, and its zeros would pass for an answer.
+    if (OnOracle()) throw plugin_.Lacks("PegarDataBases");
+    TStrings names;
+    std::int32_t attachments = 0;
+    std::int32_t databases = 0;
+    Connected<TPegarDataBases>("PegarDataBases")(nDMConexao, &names, attachments, databases);
+    Print({Format("Attachments: %d", attachments), Format("Databases: %d", databases)});
+    Print(names);
+  }
+
+  void Users() {
+    TStrings users;
+    Connected<TPegarUser>("PegarUser")(nDMConexao, &users);
+    Print(users);
+  }
+
+  void AddUser() { WriteUser("AddUser"); }
+  void ModifyUser() { WriteUser("ModifyUser"); }
+  void DeleteUser() { Connected<TDeleteUser>("DeleteUser")(nDMConexao, options_.user); }
+
+ private:
+  /// The export, with the database open. An operation that is lacking says so before any login is tried.
+  template <class Function>
+  Function& Connected(const char* operation) {
+    Function& function = plugin_.Get<Function>(operation);
+    session_.emplace(url_);
+    return function;
+  }
+
+  /// Hands `option` to `call`, except on Oracle, whose exports end before it.
+  template <class Option, class Call>
+  void WithFirebirdOption(Option option, const char* flag, Call call) {
+    if (!OnOracle()) return call(option);
+    if (option != Option{}) throw plugin_.Lacks(flag);
+    call();
+  }
+
+  void WriteUser(const char* operation) {
+    Connected<TGravarUser>(operation)(nDMConexao, options_.user, NewPassword(), options_.group, options_.firstName,
+                                      options_.middleName, options_.lastName);
+  }
+
+  bool OnOracle() const { return url_.server == TTipoCon::Oracle; }
+  std::string OwnerPassword() const { return options_.user.empty() ? "" : NewPassword(); }
+  TnFraProgresso* Frame() { return options_.progress ? &frame_ : nullptr; }
+
+  host::DatabaseUrl url_;
+  const Options& options_;
+  AdminPlugin plugin_{url_.server};
+  std::optional<host::Session> session_;
+  TnFraProgresso frame_{[](std::string_view line) { std::cout << line << std::endl; }};
+};
+
+template <class Option>
+void AddSwitch(CLI::App* command, const char* flag, Option& option, Option value, const char* description) {
+  command->add_flag_callback(
+      flag, [&option, value] { option = value; }, description);
+}
+
+}  // namespace
+
+void AddAdminCommands(CLI::App& app, const std::string& url) {
+  auto* parent = app.add_subcommand("admin", "Administer the database's server")->require_subcommand(1);
+  parent->footer("The password of a new or other user is read from HUBLODB_NEW_PASSWORD, or else from standard input.");
+
+  const auto options = std::make_shared<Options>();
+  const auto add = [&](const char* name, const char* description, void (Administration::*run)()) {
+    return parent->add_subcommand(name, description)->callback([&url, options, run] {
+      (Administration(url, *options).*run)();
+    });
+  };
+
+  add("version", "Show the server's version", &Administration::Version);
+  add("sessions", "List the sessions of the database", &Administration::Sessions);
+  auto* create = add("create", "Create a database", &Administration::Create);
+  auto* createEmpty = add("create-empty", "Copy the database without its rows", &Administration::CreateEmpty);
+  auto* backup = add("backup", "Back the database up", &Administration::Backup);
+  auto* restore = add("restore", "Restore a backup", &Administration::Restore);
+  add("databases", "List the databases that the server has open", &Administration::Databases);
+  add("users", "List the server's users", &Administration::Users);
+  auto* addUser = add("add-user", "Add a user to the server", &Administration::AddUser);
+  auto* modifyUser = add("modify-user", "Change a user's password or names", &Administration::ModifyUser);
+  auto* deleteUser = add("delete-user", "Drop a user", &Administration::DeleteUser);
+
+  for (auto* command : {create, createEmpty}) {
+    command->add_option("name", options->database, "The new database; on Oracle its tablespace")->required();
+    command->add_option("--user", options->user, "Its owner; on Oracle the new schema");
+  }
+  for (auto* command : {backup, restore}) {
+    command->add_option("file", options->file, "The backup")->required();
+    command->add_flag("--progress", options->progress, "Show the tool's output as it comes");
+    AddSwitch(command, "--service-manager", options->service, Servico::ServiceManager,
+              "Let the server do the work, with the file on its side");
+  }
+  restore->add_option("target", options->database, "The database to restore into, if not the URL's");
+  AddSwitch(backup, "--metadata-only", options->contents, Conteudo::MetadataOnly, "Leave the rows out");
+  for (auto* command : {createEmpty, restore}) {
+    AddSwitch(command, "--deactivate-indexes", options->indexes, Indices::Desativados, "Leave the indexes inactive");
+  }
+  for (auto* command : {addUser, modifyUser, deleteUser}) command->add_option("name", options->user)->required();
+  addUser->add_option("--group", options->group, "Oracle: the user's default tablespace");
+  for (auto* command : {addUser, modifyUser}) {
+    command->add_option("--first-name", options->firstName);
+    command->add_option("--middle-name", options->middleName);
+    command->add_option("--last-name", options->lastName);
+  }
+}
+
+}  // namespace hublo::runner

@@ -1,0 +1,44 @@
+#include "administration/contract/nomes.h"
+#include "host/values/text.h"
+#include "tests/admin/admin_test.h"
+
+namespace hublo::test {
+namespace {
+
+TEST(AdminPlugins, ExportExactlyTheirOperations) {
+  const std::pair<std::string, std::string> kExports[] = {
+      {"WardelFireBird",
+       "AddUser Backup BackupConn CriarDataBase CriarDataBaseVazia DeleteUser ModifyUser PegarDataBases PegarPlan "
+       "PegarUser PegarUsuarios Restore RestoreConn Versao "},
+      {"WardelOracle",
+       "AddUser Backup BackupConn CriarDataBase DeleteUser ModifyUser PegarDataBases PegarUsuarios Restore "
+       "RestoreConn Versao "},
+      {"WardelMSSQL", "CriarDataBase PegarUsuarios Versao "},
+      {"WardelPostgreSQL", "CriarDataBase PegarUsuarios Versao "}};
+  for (const auto& [plugin, exports] : kExports) {
+    const auto symbols = RunOrThrow(
+        {{"nm", "-D", "--defined-only", "--just-symbols", runner::PluginFolder() / (plugin + ".so")}, {"LC_ALL=C"}});
+    EXPECT_EQ(host::ReplaceAll(symbols.out, "\n", " "), exports);
+  }
+}
+
+TEST(AdminPlugins, ATargetWithoutServerGoesToThatOfTheOpenDatabase) {
+  const char* const kCases[][3] = {
+      // target, open database, result
+      {"D:\\novo.fdb", "srv01:C:\\base.fdb", "srv01:D:\\novo.fdb"},
+      {"D:\\novo.fdb", "C:\\base.fdb", "D:\\novo.fdb"},
+      {"outro:novo", "srv01:base", "outro:novo"},
+      {"novo", "/dados/base.fdb", "novo"},
+      {"novo", "[::1]/3051:base", "[::1]/3051:novo"},
+  };
+  for (const auto& row : kCases) EXPECT_EQ(CompletarServidor(row[0], row[1]), row[2]);
+}
+
+TEST(AdminPlugins, AnOperationThatIsLackingSaysSoWithoutLoggingIn) {
+  ExpectFailure(Admin("postgresql://nowhere/x", {"backup", "x"}), "WardelPostgreSQL, does not offer BackupConn");
+  ExpectFailure(Admin("oracle:DSN=x", {"databases"}), "does not offer PegarDataBases");
+  ExpectFailure(Admin("oracle:DSN=x", {"backup", "x", "--metadata-only"}), "does not offer --metadata-only");
+}
+
+}  // namespace
+}  // namespace hublo::test
