@@ -1,22 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
 #include "conversion/shared/chaves_estrangeiras.h"
 #include "conversion/shared/novos_campos.h"
 
-// Whole changes: each reconnects, shows its progress message and makes its request.
+// The usual progress messages, and whole changes that show their own.
 namespace hublo {
-
-void EmTransacaoAnunciada(TnDMConvBase& conv, std::string_view mensagem, const std::function<void()>& trabalho);
 
 inline constexpr std::string_view kCriandoTabela = "Criando tabela %s...";
 inline constexpr std::string_view kCriandoTabelaComMaiuscula = "Criando Tabela %s...";
-
-void CriarTabelaAnunciada(TnDMConvBase& conv, std::string_view tabela, const std::vector<Campo>& campos,
-                          std::string_view chavePrimaria, std::string_view mensagem = kCriandoTabela);
 
 // The usual messages for AdicionarCampos and CriarChavesEstrangeiras.
 inline constexpr std::string_view kCriandoCampo = "Criando campo %s na tabela %s...";

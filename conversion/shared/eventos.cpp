@@ -12,8 +12,10 @@ constexpr Campo kCamposDaTransacao[] = {{"CODIGOEMPRESA", ftSmallint, NotNull},
 
 void CriarTabelaDoEvento(TnDMConvBase& conv, std::string_view tabela, std::initializer_list<Campo> campos,
                          std::string_view chave, std::string_view mensagem) {
-  CriarTabelaAnunciada(conv, tabela, Campos(kCamposDaTransacao, campos),
-                       Format("CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, %s", chave), mensagem);
+  conv.Reconectar();
+  conv.IncProgresso(Format(mensagem, tabela));
+  CriarTabela(conv, tabela, Campos(kCamposDaTransacao, campos),
+              Format("CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, %s", chave));
 }
 
 void LigarEventoATransacao(TnDMConvBase& conv, std::string_view tabela, std::string_view mensagem) {
@@ -24,8 +26,10 @@ void LigarEventoATransacao(TnDMConvBase& conv, std::string_view tabela, std::str
 void CriarLinhasDoRetorno(TnDMConvBase& conv, std::string_view tabela, std::initializer_list<Campo> campos,
                           std::string_view mensagem) {
   constexpr Campo kLinha[] = {{"EVENTO", ftString, 30, NotNull}, {"SEQEVENTO", ftInteger, NotNull}};
-  CriarTabelaAnunciada(conv, tabela, Campos({kCamposDaTransacao, kLinha, std::span(campos)}),
-                       Format("%s, SEQEVENTO", kChaveDoRetorno), mensagem);
+  conv.Reconectar();
+  conv.IncProgresso(Format(mensagem, tabela));
+  CriarTabela(conv, tabela, Campos({kCamposDaTransacao, kLinha, std::span(campos)}),
+              Format("%s, SEQEVENTO", kChaveDoRetorno));
 }
 
 void InserirPrecedencia(TnDMConvBase& conv, Escrituracao escrituracao, std::string_view evento, int ordem) {

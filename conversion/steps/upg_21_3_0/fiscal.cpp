@@ -1,3 +1,4 @@
+#include "conversion/shared/ecf.h"
 #include "framework/operacao_fiscal.h"
 #include "grupos.h"
 
@@ -39,7 +40,7 @@ void CorrigirLucroPresumido(TnDMConvBase& conv) {
       conv.IncProgresso(Format(coluna.mensagem, operacao));
       conv.ExecutarSQL(
           Sql("update ECFOPERACAOFIS    set %s = %s  where CODIGOOPERACAOFIS = %s    and COMPETENCIA = %s    and VERSAOVALIDADOR = %s",
-              Expressao{std::string(coluna.nome)}, valor, operacao, 2015y / 1 / 1, "ECFv0.08.008_Beta"),
+              Expressao{std::string(coluna.nome)}, valor, operacao, kInicioDoLeiauteDaEcf, kLeiauteDaEcf),
           {neKeyViolation});
     }
   });

@@ -104,8 +104,6 @@ void ReduzirAmbienteASuaDescricao(TnDMConvBase& conv) {
   constexpr std::string_view kRemovidos[] = {"CODIGOEMPRESAESTAB",  "CODIGOEMPRESAOUTEMP", "CODIGOESTAB",
                                              "CODIGOOUTEMP",        "DATAINICIAL",         "LOCALAMBIENTE",
                                              "TIPOALTERACAOESOCIAL"};
-  // On Oracle the empty text is NULL.
-  const std::string_view semNome = PegarTipoCon() == TTipoCon::Oracle ? " " : "";
 
   conv.Reconectar();
   RemoverChavesEstrangeiras(conv, kTabela, kRemovendoChave, {"FKAMBIENTETRABESTAB", "FKAMBIENTETRABOUTRAEMPEMP"});
@@ -118,7 +116,7 @@ void ReduzirAmbienteASuaDescricao(TnDMConvBase& conv) {
   conv.IncProgresso("Alterando Estrutura do Campo DESCRAMBIENTETRAB na Tabela AMBIENTETRAB...");
   conv.MudarPosicaoCampo(kTabela, "DESCRAMBIENTETRAB", Posicao{4});
   conv.IncProgresso("Alterando Estrutura do Campo NOMEAMBIENTETRAB na Tabela AMBIENTETRAB...");
-  conv.MudarNotNullCampo(kTabela, "NOMEAMBIENTETRAB", NotNull, semNome);
+  conv.MudarNotNullCampo(kTabela, "NOMEAMBIENTETRAB", NotNull, "");
   conv.MudarPosicaoCampo(kTabela, "NOMEAMBIENTETRAB", Posicao{3});
 }
 

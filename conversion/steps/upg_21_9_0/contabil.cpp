@@ -1,3 +1,4 @@
+#include "conversion/shared/ecf.h"
 #include "framework/operacao_fiscal.h"
 #include "grupos.h"
 
@@ -16,7 +17,7 @@ void CorrigirLancamentosDaEcf(TnDMConvBase& conv) {
     conv.IncProgresso(Format("Atualizando operação fiscal %d...", operacao));
     conv.ExecutarSQL(
         Sql("update ECFOPERACAOFIS    set CODIGOLANCAMENTO = %s  where CODIGOOPERACAOFIS = %s    and COMPETENCIA = %s    and VERSAOVALIDADOR = %s",
-            lancamento, operacao, 2015y / 1 / 1, "ECFv0.08.008_Beta"),
+            lancamento, operacao, kInicioDoLeiauteDaEcf, kLeiauteDaEcf),
         {neKeyViolation});
   };
   conv.Reconectar();

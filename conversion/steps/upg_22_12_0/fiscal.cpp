@@ -7,16 +7,18 @@ namespace hublo {
 namespace {
 
 void CriarImpostosDoSimplesPorCfop(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "NCMIMPOSTOSSIMPLESCFOP",
-                       {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"CODIGOESTAB", ftSmallint, NotNull},
-                        {"CODIGONCM", ftString, 12, NotNull},
-                        {"CODIGOIMPOSTO", ftInteger, NotNull},
-                        {"VARIACAOIMPOSTO", ftSmallint, NotNull},
-                        {"CODIGOCFOP", ftInteger, NotNull},
-                        {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
-                        {"REGRABASECALCULO", ftString, 100, NotNull}},
-                       "CODIGOEMPRESA, CODIGOESTAB, CODIGONCM, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOCFOP");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela NCMIMPOSTOSSIMPLESCFOP...");
+  CriarTabela(conv, "NCMIMPOSTOSSIMPLESCFOP",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"CODIGONCM", ftString, 12, NotNull},
+               {"CODIGOIMPOSTO", ftInteger, NotNull},
+               {"VARIACAOIMPOSTO", ftSmallint, NotNull},
+               {"CODIGOCFOP", ftInteger, NotNull},
+               {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
+               {"REGRABASECALCULO", ftString, 100, NotNull}},
+              "CODIGOEMPRESA, CODIGOESTAB, CODIGONCM, CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOCFOP");
   CriarChavesEstrangeiras(
       conv, "NCMIMPOSTOSSIMPLESCFOP", "Criando chave estrangeira %s...",
       {{"FKNCMIMPSIMPCFOPNCMIMPSIMP", "CODIGOEMPRESA, CODIGONCM, CODIGOIMPOSTO, VARIACAOIMPOSTO", "NCMIMPOSTOSSIMPLES",
@@ -27,7 +29,9 @@ void CriarImpostosDoSimplesPorCfop(TnDMConvBase& conv) {
 }
 
 void CriarAntecipacaoDoAtacadistaPE(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Inserindo Operação ICMS/PE - Código de Ajuste - PE028062...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo Operação ICMS/PE - Código de Ajuste - PE028062...");
+  EmTransacao(conv, [&] {
     CriarOperacoes(conv, {"PE", kGrupoAjustesPE, LancaOutraOpe, kAjusteDaApuracao, "Outro Crédito"},
                    {{35785, "028062", 2022y / 1 / 1, "Outros créditos: antecipação tributária atacadista"}},
                    SemAnuncio);
@@ -59,7 +63,9 @@ void CompletarOperacoesDoCiapRS(TnDMConvBase& conv) {
     return !nDMSQLDataSet.PegarTemRegistro(tabela, "CODIGOOPERACAOFIS", Sql(" CODIGOOPERACAOFIS = %s ", operacao));
   };
 
-  EmTransacaoAnunciada(conv, "Inserindo novas operações fiscais - ICMS/RS CIAP, caso não estejam inseridas...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo novas operações fiscais - ICMS/RS CIAP, caso não estejam inseridas...");
+  EmTransacao(conv, [&] {
     for (const auto& operacao : kOperacoesDoCiapRS) {
       if (falta("OPERACAOFIS", operacao.codigo)) {
         CriarOperacaoFis(conv, {operacao.codigo, operacao.descricao, kGrupoIcmsRS, LancaOutraOpe});
@@ -99,7 +105,9 @@ constexpr AjusteDeCupom kAjustesDeCuponsSP[] = {
 
 void CriarAjustesDeCuponsSP(TnDMConvBase& conv) {
   constexpr Data kInicio = 2023y / 1 / 1;
-  EmTransacaoAnunciada(conv, "Inserindo novos códigos de ajuste para registros C857/C897...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo novos códigos de ajuste para registros C857/C897...");
+  EmTransacao(conv, [&] {
     for (const auto& [operacao, codigo, seq] : kAjustesDeCuponsSP) {
       CriarOperacaoFisAjuste(conv, {operacao, seq, kRegistroC857, kInicio, kSemFim, codigo, "SP"});
       CriarOperacaoFisAjuste(conv, {operacao, seq + 1, kRegistroC897, kInicio, kSemFim, codigo, "SP"});
@@ -108,14 +116,16 @@ void CriarAjustesDeCuponsSP(TnDMConvBase& conv) {
 }
 
 void InserirTagDoPaisDoTomador(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Inserir TAGS na NFSELAYOUTTAG... ", [&] {
-    InserirTagsNfse(conv, {{116, "Tomador - País", 0}});
-  });
+  conv.Reconectar();
+  conv.IncProgresso("Inserir TAGS na NFSELAYOUTTAG... ");
+  EmTransacao(conv, [&] { InserirTagsNfse(conv, {{116, "Tomador - País", 0}}); });
 }
 
 // Its code belongs to operation 17315.
 void ExcluirAjusteDeCupomRepetidoSP(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Excluindo ajuste 17318 para operação C857/C897...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Excluindo ajuste 17318 para operação C857/C897...");
+  EmTransacao(conv, [&] {
     ExcluirOperacaoFisAjuste(conv, 17318, 3, kRegistroC857);
     ExcluirOperacaoFisAjuste(conv, 17318, 4, kRegistroC897);
   });
@@ -128,12 +138,14 @@ void CriarOpcaoSemCabecalho(TnDMConvBase& conv) {
 }
 
 void CriarFundamentacoesLegais(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "FUNDAMENTACAOLEGAL",
-                       {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"SEQ", ftInteger, NotNull},
-                        {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
-                        {"FUNDAMENTACAOLEGAL", ftString, 100}},
-                       "CODIGOEMPRESA, SEQ");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela FUNDAMENTACAOLEGAL...");
+  CriarTabela(conv, "FUNDAMENTACAOLEGAL",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"SEQ", ftInteger, NotNull},
+               {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
+               {"FUNDAMENTACAOLEGAL", ftString, 100}},
+              "CODIGOEMPRESA, SEQ");
 }
 
 }  // namespace

@@ -323,7 +323,9 @@ void InserirGruposDeNaturezas(TnDMConvBase& conv) {
         Sql("insert into GRUPONATUREZARENDIMENTO (CODIGOGRUPONATUREZARENDIMENTO, DESCRICAO) values (%s, %s)", codigo,
             descricao));
   }
-  EmTransacaoAnunciada(conv, "Inserindo dados na tabela GRUPONATUREZARENDIMENTO...", [&] { bloco.ExecutarCommands(); });
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo dados na tabela GRUPONATUREZARENDIMENTO...");
+  EmTransacao(conv, [&] { bloco.ExecutarCommands(); });
 }
 
 void InserirNaturezas(TnDMConvBase& conv) {
@@ -333,7 +335,9 @@ void InserirNaturezas(TnDMConvBase& conv) {
         "insert into NATUREZARENDIMENTO (CODIGONATUREZARENDIMENTO, DESCRICAO, CODIGOGRUPONATUREZARENDIMENTO) values (%s, %s, %s)",
         codigo, descricao.empty() ? DescricaoNaoIncluida(codigo) : std::string(descricao), codigo / 1000));
   }
-  EmTransacaoAnunciada(conv, "Inserindo dados na tabela NATUREZARENDIMENTO...", [&] { bloco.ExecutarCommands(); });
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo dados na tabela NATUREZARENDIMENTO...");
+  EmTransacao(conv, [&] { bloco.ExecutarCommands(); });
 }
 
 }  // namespace hublo

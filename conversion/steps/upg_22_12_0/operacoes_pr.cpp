@@ -255,14 +255,18 @@ constexpr CodigoOperacao kSubstituidas[] = {
 }  // namespace
 
 void CriarOperacoesPR(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Inserindo Operações ICMS/PR - Códigos de ajustes da tabela 5.1.1...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo Operações ICMS/PR - Códigos de ajustes da tabela 5.1.1...");
+  EmTransacao(conv, [&] {
     CriarOperacoes(conv, {"PR", kGrupoAjustesPR, LancaOutraOpe, kAjusteDaApuracao}, kNovas, SemAnuncio);
   });
 }
 
 // The old codes end on the first day of the new ones, not on the day before.
 void EncerrarOperacoesPR(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Atualização Operações Fiscais ICMS/PR - Data Fim...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Atualização Operações Fiscais ICMS/PR - Data Fim...");
+  EmTransacao(conv, [&] {
     for (const CodigoOperacao operacao : kSubstituidas) {
       AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", kVigencia), "and SEQ = 1");
     }
@@ -270,7 +274,9 @@ void EncerrarOperacoesPR(TnDMConvBase& conv) {
 }
 
 void PrefixarDescricoesPR(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Atualizando Descrição Outras Operações ICMS/PR...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando Descrição Outras Operações ICMS/PR...");
+  EmTransacao(conv, [&] {
     for (const auto& nova : kNovas) {
       AlterarDescricaoDaOperacao(conv, nova.codigo, Format("PR%s - %s", nova.ajuste, nova.descricao));
     }

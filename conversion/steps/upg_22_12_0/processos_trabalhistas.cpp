@@ -32,7 +32,9 @@ Nivel Contrato() {
 }
 
 void CriarNivel(TnDMConvBase& conv, const Nivel& nivel, std::initializer_list<Campo> dados) {
-  CriarTabelaAnunciada(conv, nivel.tabela, Campos(nivel.chave, dados), nivel.NomesDaChave());
+  conv.Reconectar();
+  conv.IncProgresso(Format(kCriandoTabela, nivel.tabela));
+  CriarTabela(conv, nivel.tabela, Campos(nivel.chave, dados), nivel.NomesDaChave());
 }
 
 void Ligar(TnDMConvBase& conv, const Nivel& detalhe, const Nivel& pai, std::string_view mensagem) {
@@ -163,7 +165,9 @@ void CriarDependentes(TnDMConvBase& conv) {
 void CriarEventos(TnDMConvBase& conv) {
   constexpr std::string_view kCriandoChave = "Criando FK %s na tabela %s...";
 
-  EmTransacaoAnunciada(conv, "Inserindo registro S-2500 e S-2501 na tabela ESOCIALPRECED...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo registro S-2500 e S-2501 na tabela ESOCIALPRECED...");
+  EmTransacao(conv, [&] {
     InserirPrecedencia(conv, Escrituracao::ESocial, "S-2500", 47);
     InserirPrecedencia(conv, Escrituracao::ESocial, "S-2501", 48);
   });

@@ -41,42 +41,50 @@ constexpr ChaveEstrangeira AoOutroRendimento(std::string_view nome) {
 }
 
 void CriarEntidadesLigadas(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "ENTIDADELIGADA",
-                       {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"CODIGOENTIDADELIGADA", ftInteger, NotNull},
-                        {"CODIGOESTAB", ftSmallint, NotNull},
-                        {"TIPO", ftSmallint, NotNull},
-                        {"DATAINICIALVAL", ftDate, NotNull},
-                        {"DATAFINALVAL", ftDate},
-                        {"TIPOALTERACAOESOCIAL", ftSmallint}},
-                       "CODIGOEMPRESA, CODIGOENTIDADELIGADA");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela ENTIDADELIGADA...");
+  CriarTabela(conv, "ENTIDADELIGADA",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOENTIDADELIGADA", ftInteger, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"TIPO", ftSmallint, NotNull},
+               {"DATAINICIALVAL", ftDate, NotNull},
+               {"DATAFINALVAL", ftDate},
+               {"TIPOALTERACAOESOCIAL", ftSmallint}},
+              "CODIGOEMPRESA, CODIGOENTIDADELIGADA");
   CriarChavesEstrangeiras(conv, "ENTIDADELIGADA", kCriandoFK, {{"FKENTIDADELIGADAESTAB", kChaveDoEstab, "ESTAB"}});
 }
 
 void CriarCatalogoDeNaturezas(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "GRUPONATUREZARENDIMENTO",
-                       {{"CODIGOGRUPONATUREZARENDIMENTO", ftSmallint, NotNull}, {"DESCRICAO", ftString, 500, NotNull}},
-                       "CODIGOGRUPONATUREZARENDIMENTO");
-  CriarTabelaAnunciada(conv, "NATUREZARENDIMENTO",
-                       {{"CODIGONATUREZARENDIMENTO", ftInteger, NotNull},
-                        {"DESCRICAO", ftString, 1000, NotNull},
-                        {"CODIGOGRUPONATUREZARENDIMENTO", ftSmallint, NotNull}},
-                       "CODIGONATUREZARENDIMENTO");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela GRUPONATUREZARENDIMENTO...");
+  CriarTabela(conv, "GRUPONATUREZARENDIMENTO",
+              {{"CODIGOGRUPONATUREZARENDIMENTO", ftSmallint, NotNull}, {"DESCRICAO", ftString, 500, NotNull}},
+              "CODIGOGRUPONATUREZARENDIMENTO");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela NATUREZARENDIMENTO...");
+  CriarTabela(conv, "NATUREZARENDIMENTO",
+              {{"CODIGONATUREZARENDIMENTO", ftInteger, NotNull},
+               {"DESCRICAO", ftString, 1000, NotNull},
+               {"CODIGOGRUPONATUREZARENDIMENTO", ftSmallint, NotNull}},
+              "CODIGONATUREZARENDIMENTO");
   CriarChavesEstrangeiras(conv, "NATUREZARENDIMENTO", kCriandoFK,
                           {{"FKNATUREZARENDIMENTOGRUPO", "CODIGOGRUPONATUREZARENDIMENTO", "GRUPONATUREZARENDIMENTO"}});
 }
 
 void AmpliarRetencoesDasEntradas(TnDMConvBase& conv) {
   CriarCampoDaNatureza(conv, "LCTOFISENTRETIDO", Posicao{57}, "FKLCTOFISENTRETIDONATUREZAREND");
-  CriarTabelaAnunciada(conv, "LCTOFISENTRETIDOPROCJUDADM",
-                       {kEmpresa,
-                        {"CHAVELCTOFISENTRETIDO", ftFMTBcd, 10, NotNull},
-                        {"TIPORETENCAO", ftSmallint, NotNull},
-                        kProcesso,
-                        kSuspensao,
-                        kBase,
-                        kImpostoSuspenso},
-                       "CODIGOEMPRESA, CHAVELCTOFISENTRETIDO, TIPORETENCAO, CODIGOPROCESSOJUDADM");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela LCTOFISENTRETIDOPROCJUDADM...");
+  CriarTabela(conv, "LCTOFISENTRETIDOPROCJUDADM",
+              {kEmpresa,
+               {"CHAVELCTOFISENTRETIDO", ftFMTBcd, 10, NotNull},
+               {"TIPORETENCAO", ftSmallint, NotNull},
+               kProcesso,
+               kSuspensao,
+               kBase,
+               kImpostoSuspenso},
+              "CODIGOEMPRESA, CHAVELCTOFISENTRETIDO, TIPORETENCAO, CODIGOPROCESSOJUDADM");
   CriarChavesEstrangeiras(conv, "LCTOFISENTRETIDOPROCJUDADM", kCriandoFK,
                           {AoProcesso("FKLCTOFISENTRETPROCJUDADM"),
                            ASuspensao("FKLCTOFISENTRETPROCJUDADMIND"),
@@ -86,10 +94,11 @@ void AmpliarRetencoesDasEntradas(TnDMConvBase& conv) {
 
 void AmpliarRetencoesDasSaidas(TnDMConvBase& conv) {
   CriarCampoDaNatureza(conv, "LCTOFISSAIRETIDO", Posicao{52}, "FKLCTOFISSAIRETIDONATUREZAREND");
-  CriarTabelaAnunciada(
-      conv, "LCTOFISSAIRETIDOPROCJUDADM",
-      {kEmpresa, {"CHAVELCTOFISSAI", ftFMTBcd, 10, NotNull}, kProcesso, kSuspensao, kBase, kImpostoSuspenso},
-      "CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOPROCESSOJUDADM");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela LCTOFISSAIRETIDOPROCJUDADM...");
+  CriarTabela(conv, "LCTOFISSAIRETIDOPROCJUDADM",
+              {kEmpresa, {"CHAVELCTOFISSAI", ftFMTBcd, 10, NotNull}, kProcesso, kSuspensao, kBase, kImpostoSuspenso},
+              "CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOPROCESSOJUDADM");
   CriarChavesEstrangeiras(
       conv, "LCTOFISSAIRETIDOPROCJUDADM", kCriandoFK,
       {AoProcesso("FKLCTOFISSAIRETPROCJUDADM"),
@@ -98,24 +107,26 @@ void AmpliarRetencoesDasSaidas(TnDMConvBase& conv) {
 }
 
 void CriarPessoasNoExterior(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "PESSOAEXTERIOR",
-                       {{"CODIGOPESSOAEXTERIOR", ftInteger, NotNull},
-                        {"NOMEPESSOA", ftString, 50, NotNull},
-                        {"TIPOINSCR", ftSmallint, NotNull},
-                        {"INSCRFEDERAL", ftString, 18, NotNull},
-                        {"CODIGORELACFONTEPAGADORA", ftSmallint},
-                        {"INDICATIVONIF", ftSmallint, NotNull},
-                        {"NIF", ftString, 30},
-                        {"CODIGOPAIS", ftSmallint},
-                        {"LOGRADOURO", ftString, 80},
-                        {"NUMERO", ftString, 10},
-                        {"COMPLEMENTO", ftString, 30},
-                        {"BAIRRO", ftString, 60},
-                        {"CEP", ftString, 12},
-                        {"CIDADE", ftString, 40},
-                        {"PROVINCIA", ftString, 40},
-                        {"TELEFONE", ftFMTBcd, 18}},
-                       "CODIGOPESSOAEXTERIOR");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela PESSOAEXTERIOR...");
+  CriarTabela(conv, "PESSOAEXTERIOR",
+              {{"CODIGOPESSOAEXTERIOR", ftInteger, NotNull},
+               {"NOMEPESSOA", ftString, 50, NotNull},
+               {"TIPOINSCR", ftSmallint, NotNull},
+               {"INSCRFEDERAL", ftString, 18, NotNull},
+               {"CODIGORELACFONTEPAGADORA", ftSmallint},
+               {"INDICATIVONIF", ftSmallint, NotNull},
+               {"NIF", ftString, 30},
+               {"CODIGOPAIS", ftSmallint},
+               {"LOGRADOURO", ftString, 80},
+               {"NUMERO", ftString, 10},
+               {"COMPLEMENTO", ftString, 30},
+               {"BAIRRO", ftString, 60},
+               {"CEP", ftString, 12},
+               {"CIDADE", ftString, 40},
+               {"PROVINCIA", ftString, 40},
+               {"TELEFONE", ftFMTBcd, 18}},
+              "CODIGOPESSOAEXTERIOR");
   CriarChavesEstrangeiras(conv, "PESSOAEXTERIOR", kCriandoFK, {{"FKPESSOAEXTERIORPAIS", "CODIGOPAIS", "PAIS"}});
 }
 
@@ -149,37 +160,42 @@ void LigarPagamento(TnDMConvBase& conv, std::string_view tabela, const std::stri
 void CriarPagamentosAoExterior(TnDMConvBase& conv) {
   constexpr Campo kInicio[] = {
       kEmpresa, kEstab, {"CODIGORENDPAGRESIDEXT", ftInteger, NotNull}, {"CODIGOPESSOAEXTERIOR", ftInteger, NotNull}};
-  CriarTabelaAnunciada(
-      conv, "RENDIMENTOPAGORESIDEXT",
-      CamposDoPagamento(kInicio, NotNull,
-                        {{"FORMATRIBUTACAO", ftSmallint, NotNull}, {"DESCCOMPLEMENTAR", ftString, 200}}),
-      "CODIGOEMPRESA, CODIGOESTAB, CODIGORENDPAGRESIDEXT");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela RENDIMENTOPAGORESIDEXT...");
+  CriarTabela(conv, "RENDIMENTOPAGORESIDEXT",
+              CamposDoPagamento(kInicio, NotNull,
+                                {{"FORMATRIBUTACAO", ftSmallint, NotNull}, {"DESCCOMPLEMENTAR", ftString, 200}}),
+              "CODIGOEMPRESA, CODIGOESTAB, CODIGORENDPAGRESIDEXT");
   LigarPagamento(conv, "RENDIMENTOPAGORESIDEXT", "FKRENDPAGORESIDEXT",
                  {{"FKRENDPAGORESIDEXTPESSOAEXT", "CODIGOPESSOAEXTERIOR", "PESSOAEXTERIOR"}});
 }
 
 void CriarPagamentosANaoIdentificados(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "PAGAMENTOBENEFNAOIDENT",
-                       CamposDoPagamento(kNaoIdentificado, NotNull, {{"DESCCOMPLEMENTAR", ftString, 200, NotNull}}),
-                       kChaveDoNaoIdentificado);
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela PAGAMENTOBENEFNAOIDENT...");
+  CriarTabela(conv, "PAGAMENTOBENEFNAOIDENT",
+              CamposDoPagamento(kNaoIdentificado, NotNull, {{"DESCCOMPLEMENTAR", ftString, 200, NotNull}}),
+              kChaveDoNaoIdentificado);
   LigarPagamento(conv, "PAGAMENTOBENEFNAOIDENT", "FKPAGBENEFNAOIDENT");
 }
 
 void CriarOutrosRendimentos(TnDMConvBase& conv) {
   const auto inicio = Campos(kOutroRendimento, {{"CODIGOPESSOA", ftInteger}, {"CODIGOSOCIO", ftSmallint}});
-  CriarTabelaAnunciada(conv, "OUTRORENDIMENTOPAGO",
-                       CamposDoPagamento(inicio, Nullable, {{"DESCCOMPLEMENTAR", ftString, 200}}),
-                       kChaveDoOutroRendimento);
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela OUTRORENDIMENTOPAGO...");
+  CriarTabela(conv, "OUTRORENDIMENTOPAGO", CamposDoPagamento(inicio, Nullable, {{"DESCCOMPLEMENTAR", ftString, 200}}),
+              kChaveDoOutroRendimento);
   LigarPagamento(conv, "OUTRORENDIMENTOPAGO", "FKOUTRORENDPAGO",
                  {{"FKOUTRORENDPAGOPESSOA", "CODIGOPESSOA", "PESSOA"},
                   {"FKOUTRORENDPAGOSOCIO", "CODIGOEMPRESA, CODIGOSOCIO", "SOCIO"}});
 }
 
 void CriarProcessosDosOutrosRendimentos(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(
-      conv, "OUTRORENDPAGOPROCJUDADM",
-      Campos(kOutroRendimento, {kProcesso, kSuspensao, {"DESCRICAO", ftString, 100}, kBase, kImpostoSuspenso}),
-      Format("%s, CODIGOPROCESSOJUDADM", kChaveDoOutroRendimento));
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela OUTRORENDPAGOPROCJUDADM...");
+  CriarTabela(conv, "OUTRORENDPAGOPROCJUDADM",
+              Campos(kOutroRendimento, {kProcesso, kSuspensao, {"DESCRICAO", ftString, 100}, kBase, kImpostoSuspenso}),
+              Format("%s, CODIGOPROCESSOJUDADM", kChaveDoOutroRendimento));
   CriarChavesEstrangeiras(
       conv, "OUTRORENDPAGOPROCJUDADM", kCriandoFK,
       {AoEstabelecimento("FKOTRRENDPAGPROCJUDADMTABFIS"), AoProcesso("FKOUTRORENDPAGPROCJUDADM"),
@@ -187,22 +203,25 @@ void CriarProcessosDosOutrosRendimentos(TnDMConvBase& conv) {
 }
 
 void CriarParticipacoesEmScp(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "OUTRORENDPAGOINFOSCP",
-                       Campos(kOutroRendimento, {{"CODIGOENTIDADELIGADA", ftInteger, NotNull},
-                                                 {"INDICATIVOFCISCP", ftSmallint, NotNull},
-                                                 {"PERCENTUALPARTSCP", ftFMTBcd, 14, 2, NotNull}}),
-                       Format("%s, CODIGOENTIDADELIGADA", kChaveDoOutroRendimento));
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela OUTRORENDPAGOINFOSCP...");
+  CriarTabela(conv, "OUTRORENDPAGOINFOSCP",
+              Campos(kOutroRendimento, {{"CODIGOENTIDADELIGADA", ftInteger, NotNull},
+                                        {"INDICATIVOFCISCP", ftSmallint, NotNull},
+                                        {"PERCENTUALPARTSCP", ftFMTBcd, 14, 2, NotNull}}),
+              Format("%s, CODIGOENTIDADELIGADA", kChaveDoOutroRendimento));
   CriarChavesEstrangeiras(conv, "OUTRORENDPAGOINFOSCP", kCriandoFK,
                           {{"FKOTRRENDPAGINFOSCPENTLIG", "CODIGOEMPRESA, CODIGOENTIDADELIGADA", "ENTIDADELIGADA"},
                            AoEstabelecimento("FKOTRRENDPAGINFOSCPCFGTABFIS")});
 }
 
 void CriarProcessosDosNaoIdentificados(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(
-      conv, "PAGAMENTOBENEFNAOIDENTPROC",
-      Campos(kNaoIdentificado,
-             {kProcesso, kSuspensao, {"BASECALCULO", ftFMTBcd, 14, 2}, {"VALORIMPOSTO", ftFMTBcd, 14, 2}}),
-      Format("%s, CODIGOPROCESSOJUDADM", kChaveDoNaoIdentificado), kCriandoTabelaComMaiuscula);
+  conv.Reconectar();
+  conv.IncProgresso("Criando Tabela PAGAMENTOBENEFNAOIDENTPROC...");
+  CriarTabela(conv, "PAGAMENTOBENEFNAOIDENTPROC",
+              Campos(kNaoIdentificado,
+                     {kProcesso, kSuspensao, {"BASECALCULO", ftFMTBcd, 14, 2}, {"VALORIMPOSTO", ftFMTBcd, 14, 2}}),
+              Format("%s, CODIGOPROCESSOJUDADM", kChaveDoNaoIdentificado));
   CriarChavesEstrangeiras(
       conv, "PAGAMENTOBENEFNAOIDENTPROC", kCriandoFK,
       {AoProcesso("FKPGATOBENEFNAOIDENTPROCPROC"),
@@ -219,18 +238,22 @@ void CriarDecisoesJudiciais(TnDMConvBase& conv) {
   const auto decisao = Campos(kOutroRendimento, {{"CODIGODECISAOJUDICIAL", ftInteger, NotNull}});
   const std::string chave = Format("%s, CODIGODECISAOJUDICIAL", kChaveDoOutroRendimento);
 
-  CriarTabelaAnunciada(conv, "OUTRORENDPAGODECIJUD",
-                       Campos(decisao, {{"NUMEROPROCESSO", ftString, 21, NotNull},
-                                        {"DESCRICAO", ftString, 50},
-                                        {"DESPADVOGADO", ftFMTBcd, 14, 2},
-                                        {"DESPCUSTASJUDICIAIS", ftFMTBcd, 14, 2}}),
-                       chave, kCriandoTabelaComMaiuscula);
+  conv.Reconectar();
+  conv.IncProgresso("Criando Tabela OUTRORENDPAGODECIJUD...");
+  CriarTabela(conv, "OUTRORENDPAGODECIJUD",
+              Campos(decisao, {{"NUMEROPROCESSO", ftString, 21, NotNull},
+                               {"DESCRICAO", ftString, 50},
+                               {"DESPADVOGADO", ftFMTBcd, 14, 2},
+                               {"DESPCUSTASJUDICIAIS", ftFMTBcd, 14, 2}}),
+              chave);
   CriarChavesEstrangeiras(conv, "OUTRORENDPAGODECIJUD", kCriandoFK,
                           {AoOutroRendimento("FKOTRRENDPAGDECIJUDOUTRENPAG")});
 
-  CriarTabelaAnunciada(conv, "OUTRORENDPAGODECIJUDADV",
-                       Campos(decisao, {{"CODIGOPESSOA", ftInteger, NotNull}, {"VALORPAGOADVOGADO", ftFMTBcd, 14, 2}}),
-                       chave + ", CODIGOPESSOA", kCriandoTabelaComMaiuscula);
+  conv.Reconectar();
+  conv.IncProgresso("Criando Tabela OUTRORENDPAGODECIJUDADV...");
+  CriarTabela(conv, "OUTRORENDPAGODECIJUDADV",
+              Campos(decisao, {{"CODIGOPESSOA", ftInteger, NotNull}, {"VALORPAGOADVOGADO", ftFMTBcd, 14, 2}}),
+              chave + ", CODIGOPESSOA");
   CriarChavesEstrangeiras(conv, "OUTRORENDPAGODECIJUDADV", kCriandoFK,
                           {{"FKOTRRENDPAGDECIJUDADVOTRDJUD", chave, "OUTRORENDPAGODECIJUD", MesmosCampos, Cascade},
                            {"FKOTRRENDPAGDECIJUDADVPESSOA", "CODIGOPESSOA", "PESSOA"}});

@@ -144,7 +144,9 @@ void AmpliarDescricao(TnDMConvBase& conv) {
 }
 
 void DatarAtividades(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Alterando Datas Finais de Vigência...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Alterando Datas Finais de Vigência...");
+  EmTransacao(conv, [&] {
     // Only where it is missing: in a second run the new subclasses are there, with their own first day.
     conv.ExecutarSQL(SqlPreencher("ATIVFEDERAL", "DATAINICIAL", kDesdeSempre));
     conv.ExecutarSQL(Format(" UPDATE ATIVFEDERAL     SET DATAFINAL = %0:s   WHERE CODIGOATIVFEDERAL IN (%1:s) ",
@@ -159,11 +161,15 @@ void InserirAtividades(TnDMConvBase& conv) {
         "insert into ATIVFEDERAL (CODIGOATIVFEDERAL, DESCRATIVFEDERAL, PERCPARTESAT, DATAINICIAL) values (%s, %s, %s, %s)",
         codigo, descricao, percentual, 2020y / 7 / 1));
   }
-  EmTransacaoAnunciada(conv, "Inserindo dados na tabela ATIVFEDERAL...", [&] { bloco.ExecutarCommands(); });
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo dados na tabela ATIVFEDERAL...");
+  EmTransacao(conv, [&] { bloco.ExecutarCommands(); });
 }
 
 void AtualizarAtividades(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Atualizando dados na tabela ATIVFEDERAL...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando dados na tabela ATIVFEDERAL...");
+  EmTransacao(conv, [&] {
     for (const auto& [codigo, percentual, descricao] : kAlteradas) {
       conv.ExecutarSQL(
           Sql("update ATIVFEDERAL set DESCRATIVFEDERAL = %s, PERCPARTESAT = %s where CODIGOATIVFEDERAL = %s ",

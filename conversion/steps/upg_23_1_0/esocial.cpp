@@ -90,7 +90,9 @@ void InserirFaseamentoDosProcessos(TnDMConvBase& conv) {
         {neKeyViolation});
   };
 
-  EmTransacaoAnunciada(conv, "Inserindo registros na Tabela ESOCIALFASEAMENTO...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo registros na Tabela ESOCIALFASEAMENTO...");
+  EmTransacao(conv, [&] {
     for (int fase = 1; fase <= 9; ++fase) inserir(kProducao, fase, 2023y);
     inserir(kProducaoRestrita, 1, 2022y);
   });
@@ -139,7 +141,9 @@ void ReordenarEventosDoESocial(TnDMConvBase& conv) {
     bloco.AddCommand(Format("UPDATE ESOCIALPRECED    SET ORDEM  = %d WHERE EVENTO = %s", ordem++,
                             TnEsocialEventoEnum::ValorParaSQL(evento, tiTexto)));
   }
-  EmTransacaoAnunciada(conv, "Atualizando Registros da Tabela ESOCIALPRECED...", [&] { bloco.ExecutarCommands(); });
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando Registros da Tabela ESOCIALPRECED...");
+  EmTransacao(conv, [&] { bloco.ExecutarCommands(); });
 }
 
 }  // namespace hublo

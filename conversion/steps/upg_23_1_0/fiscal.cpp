@@ -15,21 +15,24 @@ void CriarAjusteST(TnDMConvBase& conv, CodigoOperacao operacao, int seq, std::st
 }
 
 void AcrescentarAjusteRR(TnDMConvBase& conv, CodigoOperacao operacao, std::string_view codigo) {
-  EmTransacaoAnunciada(conv, Format("Criando ajuste RR%s para a operação fiscal %d", codigo, operacao),
-                       [&] { CriarAjusteST(conv, operacao, 2, "RR", codigo); });
+  conv.Reconectar();
+  conv.IncProgresso(Format("Criando ajuste RR%s para a operação fiscal %d", codigo, operacao));
+  EmTransacao(conv, [&] { CriarAjusteST(conv, operacao, 2, "RR", codigo); });
 }
 
 void CriarObrigacoesARecolherMG(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "OUTRAOPERACAOICMSMGOBRIAREC",
-                       {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"CODIGOESTAB", ftSmallint, NotNull},
-                        {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
-                        {"DATALCTOFIS", ftDate, NotNull},
-                        {"SEQ", ftSmallint, NotNull},
-                        {"CODIGOIMPOSTO", ftInteger, NotNull},
-                        {"VARIACAOIMPOSTO", ftSmallint, NotNull},
-                        {"DATAVENCIMENTO", ftDate, NotNull}},
-                       kChaveDaOutraOperacao);
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela OUTRAOPERACAOICMSMGOBRIAREC...");
+  CriarTabela(conv, "OUTRAOPERACAOICMSMGOBRIAREC",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
+               {"DATALCTOFIS", ftDate, NotNull},
+               {"SEQ", ftSmallint, NotNull},
+               {"CODIGOIMPOSTO", ftInteger, NotNull},
+               {"VARIACAOIMPOSTO", ftSmallint, NotNull},
+               {"DATAVENCIMENTO", ftDate, NotNull}},
+              kChaveDaOutraOperacao);
   CriarChavesEstrangeiras(
       conv, "OUTRAOPERACAOICMSMGOBRIAREC", "Criando chave estrangeira %s na tabela %s...",
       {{"FKOUTRAOPERACAOICMSMGOBRIAREC", kChaveDaOutraOperacao, "OUTRAOPERACAOICMSMG", MesmosCampos, Cascade}});
@@ -42,19 +45,25 @@ void CriarDebitosEspeciaisRR(TnDMConvBase& conv) {
       {11702, "Débito Especial de ICMS ST - Indústria - Imposto 3025"},
   };
 
-  EmTransacaoAnunciada(conv, "Criando Operacações 11700, 11701, 11702", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Operacações 11700, 11701, 11702");
+  EmTransacao(conv, [&] {
     for (const auto& [operacao, descricao] : kDebitos) {
       CriarOperacaoFis(
           conv, {operacao, descricao, kGrupoSubstituicaoTributaria, LancaOpeCompl | LancaOutraOpe, kDebitoEspecialST});
     }
   });
-  EmTransacaoAnunciada(conv, "Criando ajuste RR159999 para as operações fiscal 11700, 11701, 11702", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Criando ajuste RR159999 para as operações fiscal 11700, 11701, 11702");
+  EmTransacao(conv, [&] {
     for (const auto& debito : kDebitos) CriarAjusteST(conv, debito.operacao, 1, "RR", "159999");
   });
 }
 
 void AcrescentarAjustesMG(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Inserindo nova sequencia ICMS/MG - Código de Ajuste - MG109999, MG119999...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo nova sequencia ICMS/MG - Código de Ajuste - MG109999, MG119999...");
+  EmTransacao(conv, [&] {
     CriarAjusteST(conv, 11974, 2, "MG", "109999");
     CriarAjusteST(conv, 11650, 2, "MG", "119999");
   });
@@ -62,12 +71,15 @@ void AcrescentarAjustesMG(TnDMConvBase& conv) {
 
 void CriarDebitoEspecialDaApuracaoST(TnDMConvBase& conv) {
   constexpr int kGrupoApuracaoST = 17;
-  EmTransacaoAnunciada(conv, "Criando operação Débito Especial ST 65095...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Criando operação Débito Especial ST 65095...");
+  EmTransacao(conv, [&] {
     CriarOperacaoFis(
         conv, {65095, "Débito Especial ICMS Substituição Tributária", kGrupoApuracaoST, NaoLanca, kDebitoEspecialST});
   });
-  EmTransacaoAnunciada(conv, "Criando ordem para operação fiscal 65095...",
-                       [&] { CriarOperacaoFisOrdem(conv, 65095, kDesdeSempre, "SubstituicaoTributaria", 96); });
+  conv.Reconectar();
+  conv.IncProgresso("Criando ordem para operação fiscal 65095...");
+  EmTransacao(conv, [&] { CriarOperacaoFisOrdem(conv, 65095, kDesdeSempre, "SubstituicaoTributaria", 96); });
 }
 
 void CriarCreditoPresumidoDeTransporteRJ(TnDMConvBase& conv) {
@@ -78,7 +90,9 @@ void CriarCreditoPresumidoDeTransporteRJ(TnDMConvBase& conv) {
 }
 
 void PreencherOrigemDasOutrasOperacoesRJ(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Atualizando ORIGEMDADO na tabela OUTRAOPERACAOICMSRJ quando for Nulo !", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando ORIGEMDADO na tabela OUTRAOPERACAOICMSRJ quando for Nulo !");
+  EmTransacao(conv, [&] {
     conv.ExecutarSQL("UPDATE OUTRAOPERACAOICMSRJ SET ORIGEMDADO = 0 WHERE ORIGEMDADO IS NULL ", {neKeyViolation});
   });
 }

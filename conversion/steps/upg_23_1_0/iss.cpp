@@ -32,7 +32,9 @@ constexpr ValorDeCampoIss kValores[] = {
 
 void InserirSigcorp(TnDMConvBase& conv) {
   if (nDMSQLDataSet.PegarTemRegistro("SISTEMAISS", "CODIGOSISTEMA", Sql("CODIGOSISTEMA = %s", kSigcorp))) return;
-  EmTransacaoAnunciada(conv, "Inserindo Sistema ISS SIGCORP versão 1...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo Sistema ISS SIGCORP versão 1...");
+  EmTransacao(conv, [&] {
     InserirSistemaIss(conv, kSigcorp, "SIGCORP");
     InserirVersaoIss(conv, {kVersao, kSigcorp, 1, "Versão 1"});
     InserirCamposDaVersaoIss(conv, kVersao, kCampos);
@@ -48,7 +50,9 @@ void CorrigirOrdemDosCampos(TnDMConvBase& conv) {
         {neKeyViolation});
   };
 
-  EmTransacaoAnunciada(conv, "Atualizando dados na tabela CAMPOVERSAOISS...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando dados na tabela CAMPOVERSAOISS...");
+  EmTransacao(conv, [&] {
     mover(36, 1);
     mover(136, 3);
   });

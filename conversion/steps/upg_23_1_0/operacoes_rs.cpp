@@ -69,7 +69,9 @@ void InserirSerie(TnDMConvBase& conv, std::string_view serie, std::string_view m
 
 void AtualizarOperacoesRS(TnDMConvBase& conv) {
   constexpr int kAnexoXV = 15;
-  EmTransacaoAnunciada(conv, "Inserindo/Atualizando Operações Fiscais...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo/Atualizando Operações Fiscais...");
+  EmTransacao(conv, [&] {
     CriarOperacoes(conv, {"RS", kGrupoIcmsRS, LancaOutraOpe, kAjusteDaApuracao}, {kAntecipacao}, SemAnuncio);
     LigarAnexoRS(conv, kAnexoXV, 2, kAntecipacao.codigo);
     AlterarDescricoes(conv, kDescricoes);
@@ -77,7 +79,9 @@ void AtualizarOperacoesRS(TnDMConvBase& conv) {
 }
 
 void InserirMotivosDeRestituicaoRS(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Popular tabela MOTIVORESTCOMPLSPED...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Popular tabela MOTIVORESTCOMPLSPED...");
+  EmTransacao(conv, [&] {
     InserirSerie(
         conv, "RS1",
         "saída com RESSARCIMENTO-ST - calculado com base no valor de saída inferior ao valor da BC ICMS ST - RICMS, Livro III, art. 25-B. %1:s");

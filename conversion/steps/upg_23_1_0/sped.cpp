@@ -46,24 +46,26 @@ void CriarProcessoDasOutrasOperacoesST(TnDMConvBase& conv) {
 
 // Unlike those of the states' own ICMS, these documents need no series and say where they came from.
 void CriarInformacoesAdicionaisST(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "INFADICAPURACAOICMSST",
-                       {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"CODIGOESTAB", ftSmallint, NotNull},
-                        {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
-                        {"DATALCTOFIS", ftDate, NotNull},
-                        {"SEQ", ftSmallint, NotNull},
-                        {"SEQINFADIC", ftInteger, NotNull},
-                        {"CODIGOPESSOA", ftInteger, NotNull},
-                        {"CODIGOMODELO", ftString, 2, NotNull},
-                        {"SERIE", ftString, 4},
-                        {"SUBSERIE", ftString, 2},
-                        {"NUMERONF", ftInteger, NotNull},
-                        {"DATADOCUMENTO", ftDate, NotNull},
-                        {"CODIGOPRODUTO", ftFMTBcd, 15},
-                        {"VALORAJUSTE", ftFMTBcd, 14, 2, NotNull},
-                        {"CHAVENFE", ftString, 44},
-                        {"ORIGEMDADO", ftSmallint}},
-                       Format("%s, SEQINFADIC", kChaveDaOutraOperacao), kCriandoTabelaComMaiuscula);
+  conv.Reconectar();
+  conv.IncProgresso("Criando Tabela INFADICAPURACAOICMSST...");
+  CriarTabela(conv, "INFADICAPURACAOICMSST",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
+               {"DATALCTOFIS", ftDate, NotNull},
+               {"SEQ", ftSmallint, NotNull},
+               {"SEQINFADIC", ftInteger, NotNull},
+               {"CODIGOPESSOA", ftInteger, NotNull},
+               {"CODIGOMODELO", ftString, 2, NotNull},
+               {"SERIE", ftString, 4},
+               {"SUBSERIE", ftString, 2},
+               {"NUMERONF", ftInteger, NotNull},
+               {"DATADOCUMENTO", ftDate, NotNull},
+               {"CODIGOPRODUTO", ftFMTBcd, 15},
+               {"VALORAJUSTE", ftFMTBcd, 14, 2, NotNull},
+               {"CHAVENFE", ftString, 44},
+               {"ORIGEMDADO", ftSmallint}},
+              Format("%s, SEQINFADIC", kChaveDaOutraOperacao));
   CriarChavesEstrangeiras(
       conv, "INFADICAPURACAOICMSST", kCriandoDaTabela,
       {{"FKINFADICAPURACAOICMSSTOUT", kChaveDaOutraOperacao, "OUTRAOPERACAOSUBTRIBUT", MesmosCampos, Cascade},

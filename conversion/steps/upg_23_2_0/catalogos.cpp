@@ -9,44 +9,46 @@ namespace {
 
 void CriarOperacoesPA(TnDMConvBase& conv) {
   constexpr int kGrupoAjustesPA = 43;
-  EmTransacaoAnunciada(
-      conv, "Criando Operação 105286 - Débito Especial - Prestação de Serviço de Transporte - Substituição Tributária",
-      [&] {
-        CriarOperacoes(
-            conv, {"PA", kGrupoAjustesPA, LancaOpeCompl, kAjusteDoDocumento, "Débito Especial"},
-            {{105286, "71001002", 2022y / 7 / 1,
-              "PA71001002 - Débito Especial - Prestação de Serviço de Transporte - Substituição Tributária"}},
-            SemAnuncio);
-      });
-  EmTransacaoAnunciada(
-      conv,
-      "Criando Operação Fiscal - 4681 - PA020012 - Outros créditos - Saldo credor recebido em transferência para recolhimento único do mesmo grupo (Art. 95, 97 e 98, do RICMS",
-      [&] {
-        CriarOperacoes(
-            conv, {"PA", kGrupoAjustesPA, LancaOutraOpe, kAjusteDaApuracao, "Outros Créditos"},
-            {{4681, "020012", 2022y / 5 / 1,
-              "PA020012 - Outros créditos - Saldo credor recebido em transferência para recolhimento único do mesmo grupo (Art. 95, 97 e 98, do RICMS)"}},
-            SemAnuncio);
-      });
+  conv.Reconectar();
+  conv.IncProgresso(
+      "Criando Operação 105286 - Débito Especial - Prestação de Serviço de Transporte - Substituição Tributária");
+  EmTransacao(conv, [&] {
+    CriarOperacoes(conv, {"PA", kGrupoAjustesPA, LancaOpeCompl, kAjusteDoDocumento, "Débito Especial"},
+                   {{105286, "71001002", 2022y / 7 / 1,
+                     "PA71001002 - Débito Especial - Prestação de Serviço de Transporte - Substituição Tributária"}},
+                   SemAnuncio);
+  });
+  conv.Reconectar();
+  conv.IncProgresso(
+      "Criando Operação Fiscal - 4681 - PA020012 - Outros créditos - Saldo credor recebido em transferência para recolhimento único do mesmo grupo (Art. 95, 97 e 98, do RICMS");
+  EmTransacao(conv, [&] {
+    CriarOperacoes(
+        conv, {"PA", kGrupoAjustesPA, LancaOutraOpe, kAjusteDaApuracao, "Outros Créditos"},
+        {{4681, "020012", 2022y / 5 / 1,
+          "PA020012 - Outros créditos - Saldo credor recebido em transferência para recolhimento único do mesmo grupo (Art. 95, 97 e 98, do RICMS)"}},
+        SemAnuncio);
+  });
 }
 
 void CriarDebitosEspeciaisMA(TnDMConvBase& conv) {
   constexpr int kGrupoDocumentoMA = 54;
   constexpr Data kInicio = 2020y / 8 / 1;
-  EmTransacaoAnunciada(
-      conv, "Criando Operações Fiscais - MA70000002/MA70000003 - Débitos Especiais - Imposto 101 e Imposto 103", [&] {
-        CriarOperacoes(
-            conv, {"MA", kGrupoDocumentoMA, LancaOpeCompl, kAjusteDoDocumento, "Débitos Especiais"},
-            {{26350, "70000002", kInicio,
-              "MA70000002 - Débitos especiais/Op.Própria/Resp.: Própria/Apur.: A apurar/Mercadoria/Dif.Alíquota - Ativo Imobilizado - Imposto 101"},
-             {26355, "70000003", kInicio,
-              "MA70000003 - Débitos especiais/Op.Própria/Resp.: Própria/Apur.: A apurar/Mercadoria/Dif.Alíquota - Uso e Consumo - Imposto 101"},
-             {26360, "70000002", kInicio,
-              "MA70000002 - Débitos especiais/Op.Própria/Resp.: Própria/Apur.: A apurar/Mercadoria/Dif.Alíquota - Ativo Imobilizado - Imposto 109"},
-             {26365, "70000003", kInicio,
-              "MA70000003 - Débitos especiais/Op.Própria/Resp.: Própria/Apur.: A apurar/Mercadoria/Dif.Alíquota - Uso e Consumo - Imposto 109"}},
-            SemAnuncio);
-      });
+  conv.Reconectar();
+  conv.IncProgresso(
+      "Criando Operações Fiscais - MA70000002/MA70000003 - Débitos Especiais - Imposto 101 e Imposto 103");
+  EmTransacao(conv, [&] {
+    CriarOperacoes(
+        conv, {"MA", kGrupoDocumentoMA, LancaOpeCompl, kAjusteDoDocumento, "Débitos Especiais"},
+        {{26350, "70000002", kInicio,
+          "MA70000002 - Débitos especiais/Op.Própria/Resp.: Própria/Apur.: A apurar/Mercadoria/Dif.Alíquota - Ativo Imobilizado - Imposto 101"},
+         {26355, "70000003", kInicio,
+          "MA70000003 - Débitos especiais/Op.Própria/Resp.: Própria/Apur.: A apurar/Mercadoria/Dif.Alíquota - Uso e Consumo - Imposto 101"},
+         {26360, "70000002", kInicio,
+          "MA70000002 - Débitos especiais/Op.Própria/Resp.: Própria/Apur.: A apurar/Mercadoria/Dif.Alíquota - Ativo Imobilizado - Imposto 109"},
+         {26365, "70000003", kInicio,
+          "MA70000003 - Débitos especiais/Op.Própria/Resp.: Própria/Apur.: A apurar/Mercadoria/Dif.Alíquota - Uso e Consumo - Imposto 109"}},
+        SemAnuncio);
+  });
 }
 
 void CriarOperacaoDoRegistro1921MG(TnDMConvBase& conv) {
@@ -54,39 +56,48 @@ void CriarOperacaoDoRegistro1921MG(TnDMConvBase& conv) {
   constexpr OperacaoFis kOperacao{
       23456, "SPED Fiscal - Exclusivo Registro 1921 (Não totaliza no demonstrativo ICMS/MG e DAPI)", kGrupoIcmsMG,
       LancaOutraOpe, "SPED Fiscal"};
-  EmTransacaoAnunciada(conv, Format("Criando Operação Fiscal - %d - %s", kOperacao.codigo, kOperacao.descricao),
-                       [&] { CriarOperacaoFis(conv, kOperacao); });
+  conv.Reconectar();
+  conv.IncProgresso(Format("Criando Operação Fiscal - %d - %s", kOperacao.codigo, kOperacao.descricao));
+  EmTransacao(conv, [&] { CriarOperacaoFis(conv, kOperacao); });
 }
 
 void CriarOperacaoCbenefSC(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Criando Operacação Cbenef - SC", [&] {
-    CriarOperacaoFis(conv, {15248, "Cbenef", kGrupoAjustesSC, LancaOpeCompl, "Informativo"});
-  });
+  conv.Reconectar();
+  conv.IncProgresso("Criando Operacação Cbenef - SC");
+  EmTransacao(conv, [&] { CriarOperacaoFis(conv, {15248, "Cbenef", kGrupoAjustesSC, LancaOpeCompl, "Informativo"}); });
 }
 
 void InserirTagsDoTomador(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Inserir TAGS na NFSELAYOUTTAG... ", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserir TAGS na NFSELAYOUTTAG... ");
+  EmTransacao(conv, [&] {
     InserirTagsNfse(conv, {{77, "Tomador - Indicador CPF", 5}, {78, "Tomador - Indicador CNPJ", 5}});
   });
 }
 
 void CriarGruposDeEmpresasDaGia(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "GRUPOEMPRESAGIA", {{"CODIGOGRUPO", ftInteger, NotNull}, {"NOMEGRUPO", ftString, 100}},
-                       "CODIGOGRUPO");
-  CriarTabelaAnunciada(conv, "DETALHEGRUPOEMPRESAGIA",
-                       {{"CODIGOGRUPO", ftInteger, NotNull},
-                        {"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"CODIGOESTAB", ftSmallint, NotNull},
-                        {"DATAINICIAL", ftDate, NotNull},
-                        {"DATAFINAL", ftDate}},
-                       "CODIGOGRUPO, CODIGOEMPRESA, CODIGOESTAB");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela GRUPOEMPRESAGIA...");
+  CriarTabela(conv, "GRUPOEMPRESAGIA", {{"CODIGOGRUPO", ftInteger, NotNull}, {"NOMEGRUPO", ftString, 100}},
+              "CODIGOGRUPO");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela DETALHEGRUPOEMPRESAGIA...");
+  CriarTabela(conv, "DETALHEGRUPOEMPRESAGIA",
+              {{"CODIGOGRUPO", ftInteger, NotNull},
+               {"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"DATAINICIAL", ftDate, NotNull},
+               {"DATAFINAL", ftDate}},
+              "CODIGOGRUPO, CODIGOEMPRESA, CODIGOESTAB");
   CriarChavesEstrangeiras(conv, "DETALHEGRUPOEMPRESAGIA", "Criando Constraints %s na Tabela %s",
                           {{"FKDETALHEGRUPOEMPRESAGIAESTAB", kChaveDoEstab, "ESTAB", MesmosCampos, Cascade},
                            {"FKDETALHEGRUPOEMPRESAGIAGRUPO", "CODIGOGRUPO", "GRUPOEMPRESAGIA", MesmosCampos, Cascade}});
 }
 
 void SubstituirOutrosDebitosSTdoRS(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Inserindo/Atualizando Operações ICMS/RS - Operação 11482,18436 e 746210...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo/Atualizando Operações ICMS/RS - Operação 11482,18436 e 746210...");
+  EmTransacao(conv, [&] {
     for (const CodigoOperacao operacao : {11482, 18436}) {
       AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", 2022y / 12 / 31),
                                  "and SEQ in(1, 2)");
@@ -102,7 +113,9 @@ void SubstituirOutrosDebitosSTdoRS(TnDMConvBase& conv) {
 void AtualizarOperacoesGO(TnDMConvBase& conv) {
   constexpr int kGrupoAjustesGO = 69;
   constexpr Data kInicio = 2022y / 10 / 1;
-  EmTransacaoAnunciada(conv, "Inserindo/Atualizando Operações Ajuste ICMS/GO...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo/Atualizando Operações Ajuste ICMS/GO...");
+  EmTransacao(conv, [&] {
     AtualizarOperacaoFisAjuste(conv, 39240, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", 2022y / 9 / 30), "AND SEQ = 1");
     AlterarDescricaoDaOperacao(
         conv, 39861,

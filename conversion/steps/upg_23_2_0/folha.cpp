@@ -11,25 +11,29 @@ bool PassoConcluido(TnDMConvBase& conv) {
 
 // What ties the items named in an XML file to the company's own events, posts, schedules and unions.
 void CriarRelacionamentos(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "IMPXMLS1010RELAC",
-                       {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"CODRUBR", ftString, 30, NotNull},
-                        {"INIVALID", ftDate, NotNull},
-                        {"DSCRUBR", ftString, 100},
-                        {"NATRUBR", ftSmallint},
-                        {"TPRUBR", ftSmallint},
-                        {"CODINCCP", ftString, 2},
-                        {"CODINCIRRF", ftString, 4},
-                        {"CODINCFGTS", ftString, 2},
-                        {"CODINCSIND", ftString, 2},
-                        {"CODIGOEVENTO", ftSmallint},
-                        {"VERSAOLEIAUTE", ftSmallint},
-                        {"TIPORELACIONAMENTO", ftSmallint}},
-                       "CODIGOEMPRESA, CODRUBR");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela IMPXMLS1010RELAC...");
+  CriarTabela(conv, "IMPXMLS1010RELAC",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODRUBR", ftString, 30, NotNull},
+               {"INIVALID", ftDate, NotNull},
+               {"DSCRUBR", ftString, 100},
+               {"NATRUBR", ftSmallint},
+               {"TPRUBR", ftSmallint},
+               {"CODINCCP", ftString, 2},
+               {"CODINCIRRF", ftString, 4},
+               {"CODINCFGTS", ftString, 2},
+               {"CODINCSIND", ftString, 2},
+               {"CODIGOEVENTO", ftSmallint},
+               {"VERSAOLEIAUTE", ftSmallint},
+               {"TIPORELACIONAMENTO", ftSmallint}},
+              "CODIGOEMPRESA, CODRUBR");
 
   const auto criar = [&](std::string_view tabela, std::initializer_list<Campo> campos) {
     constexpr Campo kChave[] = {{"CODIGOEMPRESA", ftSmallint, NotNull}, {"SEQ", ftSmallint, NotNull}};
-    CriarTabelaAnunciada(conv, tabela, Campos(kChave, campos), "CODIGOEMPRESA, SEQ");
+    conv.Reconectar();
+    conv.IncProgresso(Format(kCriandoTabela, tabela));
+    CriarTabela(conv, tabela, Campos(kChave, campos), "CODIGOEMPRESA, SEQ");
   };
   criar("IMPXMLCARGORELAC", {{"CODCARGOXML", ftString, 50},
                              {"NOMECARGO", ftString, 100},
@@ -49,41 +53,43 @@ void CriarRelacionamentos(TnDMConvBase& conv) {
 
 void RecriarHistoricoContratual(TnDMConvBase& conv) {
   DescartarTabela(conv, "IMPXMLHISTORICOCONTR", PassoConcluido(conv));
-  CriarTabelaAnunciada(conv, "IMPXMLHISTORICOCONTR",
-                       {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"SEQ", ftInteger, NotNull},
-                        {"CPFTRAB", ftString, 14},
-                        {"MATRICULA", ftString, 30},
-                        {"CODCATEG", ftSmallint},
-                        {"DTALTERACAO", ftDate},
-                        {"DTEF", ftDate},
-                        {"DSCALTERACAO", ftString, 150},
-                        {"CNPJSINDCATEGPROF", ftString, 18},
-                        {"CODCARGO", ftString, 30},
-                        {"NMCARGO", ftString, 100},
-                        {"CODCBO", ftString, 6},
-                        {"CODFUNCAO", ftString, 30},
-                        {"NMFUNCAO", ftString, 100},
-                        {"CBOFUNCAO", ftString, 6},
-                        {"VRSALFX", ftFMTBcd, 14, 2},
-                        {"UNDSALFIXO", ftSmallint},
-                        {"DSCSALVAR", ftString, 999},
-                        {"TPINSC", ftSmallint},
-                        {"LOCALTRABALHO", ftString, 14},
-                        {"QTDHRSSEM", ftFMTBcd, 14, 2},
-                        {"TPJORNADA", ftSmallint},
-                        {"TMPPARC", ftSmallint},
-                        {"DSCJORN", ftString, 999},
-                        {"RECIBO", ftString, 36},
-                        {"ESOCIALVERSAO", ftSmallint},
-                        {"EVENTO", ftString, 30},
-                        {"STATUSFUNCARGO", ftSmallint},
-                        {"STATUSFUNCSALARIO", ftSmallint},
-                        {"STATUSFUNCSINDICATO", ftSmallint},
-                        {"STATUSFUNLOCAL", ftSmallint},
-                        {"STATUSFUNCESCALA", ftSmallint},
-                        {"TPREGJOR", ftSmallint}},
-                       "CODIGOEMPRESA, SEQ");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela IMPXMLHISTORICOCONTR...");
+  CriarTabela(conv, "IMPXMLHISTORICOCONTR",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"SEQ", ftInteger, NotNull},
+               {"CPFTRAB", ftString, 14},
+               {"MATRICULA", ftString, 30},
+               {"CODCATEG", ftSmallint},
+               {"DTALTERACAO", ftDate},
+               {"DTEF", ftDate},
+               {"DSCALTERACAO", ftString, 150},
+               {"CNPJSINDCATEGPROF", ftString, 18},
+               {"CODCARGO", ftString, 30},
+               {"NMCARGO", ftString, 100},
+               {"CODCBO", ftString, 6},
+               {"CODFUNCAO", ftString, 30},
+               {"NMFUNCAO", ftString, 100},
+               {"CBOFUNCAO", ftString, 6},
+               {"VRSALFX", ftFMTBcd, 14, 2},
+               {"UNDSALFIXO", ftSmallint},
+               {"DSCSALVAR", ftString, 999},
+               {"TPINSC", ftSmallint},
+               {"LOCALTRABALHO", ftString, 14},
+               {"QTDHRSSEM", ftFMTBcd, 14, 2},
+               {"TPJORNADA", ftSmallint},
+               {"TMPPARC", ftSmallint},
+               {"DSCJORN", ftString, 999},
+               {"RECIBO", ftString, 36},
+               {"ESOCIALVERSAO", ftSmallint},
+               {"EVENTO", ftString, 30},
+               {"STATUSFUNCARGO", ftSmallint},
+               {"STATUSFUNCSALARIO", ftSmallint},
+               {"STATUSFUNCSINDICATO", ftSmallint},
+               {"STATUSFUNLOCAL", ftSmallint},
+               {"STATUSFUNCESCALA", ftSmallint},
+               {"TPREGJOR", ftSmallint}},
+              "CODIGOEMPRESA, SEQ");
 }
 
 }  // namespace

@@ -16,15 +16,17 @@ void CriarOpcaoDoRegime(TnDMConvBase& conv) {
 }
 
 void CriarRegimes(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, kRegime,
-                       Campos(kIncentivo, {{"NUMEPTA", ftString, 100},
-                                           {"DATAFINAL", ftDate, NotNull},
-                                           {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
-                                           {"CODIGOAJUSTE", ftString, 20, NotNull},
-                                           {"REGRACALCULOFIS", ftString, 100, NotNull},
-                                           {"OBSERVACAO", ftString, 250, NotNull},
-                                           {"CODIGOTABCTBFIS", ftSmallint, NotNull}}),
-                       kChaveDoIncentivo, kCriandoTabelaComMaiuscula);
+  conv.Reconectar();
+  conv.IncProgresso(Format(kCriandoTabelaComMaiuscula, kRegime));
+  CriarTabela(conv, kRegime,
+              Campos(kIncentivo, {{"NUMEPTA", ftString, 100},
+                                  {"DATAFINAL", ftDate, NotNull},
+                                  {"CODIGOOPERACAOFIS", ftFMTBcd, 10, NotNull},
+                                  {"CODIGOAJUSTE", ftString, 20, NotNull},
+                                  {"REGRACALCULOFIS", ftString, 100, NotNull},
+                                  {"OBSERVACAO", ftString, 250, NotNull},
+                                  {"CODIGOTABCTBFIS", ftSmallint, NotNull}}),
+              kChaveDoIncentivo);
   CriarChavesEstrangeiras(conv, kRegime, "Criando Constraints %s na Tabela %s",
                           {{"FKCFGREGIMEESPECIALMGESTAB", kChaveDoEstab, "ESTAB"},
                            {"FKCFGREGIMEESPECIALMGOPFIS", "CODIGOOPERACAOFIS", "OPERACAOFIS"}});
@@ -48,24 +50,28 @@ void CriarRegrasPorNatureza(TnDMConvBase& conv) {
   constexpr std::string_view kDetalhe = "CFGRELACREGRASNATUREZASMGDET";
   const std::string chaveDaRegra = Format("%s, OPERACAOCOMPLEMENTAR", kChaveDoIncentivo);
 
-  CriarTabelaAnunciada(conv, kRegra,
-                       Campos(kIncentivo, {{"OPERACAOCOMPLEMENTAR", ftFMTBcd, 10, NotNull},
-                                           {"ALIQRECOLHIMENTOEFETIVO", ftFMTBcd, 5, 2}}),
-                       chaveDaRegra);
+  conv.Reconectar();
+  conv.IncProgresso(Format(kCriandoTabela, kRegra));
+  CriarTabela(conv, kRegra,
+              Campos(kIncentivo,
+                     {{"OPERACAOCOMPLEMENTAR", ftFMTBcd, 10, NotNull}, {"ALIQRECOLHIMENTOEFETIVO", ftFMTBcd, 5, 2}}),
+              chaveDaRegra);
   CriarChavesEstrangeiras(
       conv, kRegra, kCriandoChave,
       {{"FKOPCOMPLEMENTARCODOPERACAOFIS", "OPERACAOCOMPLEMENTAR", "OPERACAOFIS", "CODIGOOPERACAOFIS"},
        {"FKRELACREGRANATINCENTIV", kChaveDoIncentivo, kRegime},
        {"FKRELACREGRASNATUREZASESTAB", kChaveDoEstab, "CFGESTABFIS"}});
 
-  CriarTabelaAnunciada(conv, kDetalhe,
-                       Campos(kIncentivo, {{"OPERACAOCOMPLEMENTAR", ftFMTBcd, 10, NotNull},
-                                           {"NATUREZA", ftInteger, NotNull},
-                                           {"SEQ", ftInteger, NotNull},
-                                           {"CST", ftInteger},
-                                           {"ALIQICMS", ftFMTBcd, 5, 2},
-                                           {"ALIQRECOLHIMENTOEFETIVO", ftFMTBcd, 5, 2}}),
-                       chaveDaRegra + ", NATUREZA, SEQ");
+  conv.Reconectar();
+  conv.IncProgresso(Format(kCriandoTabela, kDetalhe));
+  CriarTabela(conv, kDetalhe,
+              Campos(kIncentivo, {{"OPERACAOCOMPLEMENTAR", ftFMTBcd, 10, NotNull},
+                                  {"NATUREZA", ftInteger, NotNull},
+                                  {"SEQ", ftInteger, NotNull},
+                                  {"CST", ftInteger},
+                                  {"ALIQICMS", ftFMTBcd, 5, 2},
+                                  {"ALIQRECOLHIMENTOEFETIVO", ftFMTBcd, 5, 2}}),
+              chaveDaRegra + ", NATUREZA, SEQ");
   CriarChavesEstrangeiras(conv, kDetalhe, kCriandoChave, {{"FKCFGRELACREGRASNATUREZASMGDET", chaveDaRegra, kRegra}});
   AdicionarCampos(conv, kDetalhe, kCriandoCampo, {{{"ORIGEMCST", ftString, 1}, Posicao{9}}});
 }
@@ -78,7 +84,9 @@ void CriarCreditoPresumidoDeTransporteSP(TnDMConvBase& conv) {
 }
 
 void PreencherOpcaoDoRegime(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Atualizando o campo REGIMEESPECIALAUTOMATIZADO da tabela OPCAOICMSMG ICMS/MG...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando o campo REGIMEESPECIALAUTOMATIZADO da tabela OPCAOICMSMG ICMS/MG...");
+  EmTransacao(conv, [&] {
     conv.ExecutarSQL("UPDATE OPCAOICMSMG set REGIMEESPECIALAUTOMATIZADO = '0' where REGIMEESPECIALAUTOMATIZADO is null",
                      {neKeyViolation});
   });

@@ -51,8 +51,9 @@ void CriarProvisaoDeFeriasEmDias(TnDMConvBase& conv) {
            "TRANSFERENCIAFILIALFGTS", "TRANSFERENCIAFILIALPIS"});
   valores({"SALDOFINALREMUNERACAO", "SALDOFINALTERCOFERIAS", "SALDOFINALINSS", "SALDOFINALFGTS", "SALDOFINALPIS"});
 
-  CriarTabelaAnunciada(conv, "PROVISAOFERIASEMDIAS", campos,
-                       "CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, COMPET", kCriandoTabelaComMaiuscula);
+  conv.Reconectar();
+  conv.IncProgresso("Criando Tabela PROVISAOFERIASEMDIAS...");
+  CriarTabela(conv, "PROVISAOFERIASEMDIAS", campos, "CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, COMPET");
 }
 
 struct LinhaDoPerse {
@@ -70,7 +71,9 @@ constexpr LinhaDoPerse kLinhasDoPerse[] = {
 };
 
 void CriarLinhasDoPerse(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Inserindo novos códigos ECF - IRPJ/CSLL...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo novos códigos ECF - IRPJ/CSLL...");
+  EmTransacao(conv, [&] {
     for (const auto& [operacao, registro, ordem, codigo] : kLinhasDoPerse) {
       CriarOperacaoDaEcf(
           conv, operacao, registro,
@@ -95,7 +98,9 @@ constexpr OperacaoDeAjuste kOperacoesPE[] = {
 };
 
 void CriarOperacoesPE(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Criando Operações ICMS - PE - Tabela 5.1.1 do ICMS/PE...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Operações ICMS - PE - Tabela 5.1.1 do ICMS/PE...");
+  EmTransacao(conv, [&] {
     CriarOperacoes(conv, {"PE", kGrupoAjustesPE, LancaOutraOpe, kAjusteDaApuracao}, kOperacoesPE, SemAnuncio);
   });
 }
@@ -103,7 +108,9 @@ void CriarOperacoesPE(TnDMConvBase& conv) {
 void CriarValoresDeclaratoriosRN(TnDMConvBase& conv) {
   constexpr int kGrupoIcmsRN = 48;
   constexpr int kGrupoAjustesRN = 49;
-  EmTransacaoAnunciada(conv, "Inserindo novos códigos ICMS/RN - E115...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Inserindo novos códigos ICMS/RN - E115...");
+  EmTransacao(conv, [&] {
     CriarOperacaoFis(conv, {746212, "Informações Adicionais da Apuração - Valores Declaratórios - RN", kGrupoIcmsRN,
                             LancaOutraOpe, "Informativo E115"});
     CriarOperacoes(conv, {"RN", kGrupoAjustesRN, LancaOutraOpe, kValorDeclaratorio, "ICMS/RN"},

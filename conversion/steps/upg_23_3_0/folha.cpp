@@ -16,7 +16,9 @@ void RecriarTabelaDaImportacao(TnDMConvBase& conv, std::string_view tabela, std:
                                std::initializer_list<Campo> campos, std::string_view chave) {
   constexpr Campo kEmpresa[] = {{"CODIGOEMPRESA", ftSmallint, NotNull}};
   DescartarTabela(conv, tabela, PassoConcluido(conv));
-  CriarTabelaAnunciada(conv, tabela, Campos(kEmpresa, campos), Format("CODIGOEMPRESA, %s", chave));
+  conv.Reconectar();
+  conv.IncProgresso(Format(kCriandoTabela, tabela));
+  CriarTabela(conv, tabela, Campos(kEmpresa, campos), Format("CODIGOEMPRESA, %s", chave));
   LigarAEmpresa(conv, tabela, chaveDaEmpresa, Cascade);
 }
 

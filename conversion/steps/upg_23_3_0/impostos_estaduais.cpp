@@ -22,12 +22,14 @@ void AmpliarIncentivosAM(TnDMConvBase& conv) {
 
 // The IPM is a municipality's share of the ICMS. A product had one item code for it, and now has one for each state.
 void CriarCodigosIpm(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "PRODUTOCODITEMIPM",
-                       {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"CODIGOPRODUTO", ftFMTBcd, 15, NotNull},
-                        {"SIGLAESTADO", ftFixedChar, 2, NotNull},
-                        {"CODIGOIPM", ftString, 60, NotNull}},
-                       "CODIGOEMPRESA, CODIGOPRODUTO, SIGLAESTADO");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela PRODUTOCODITEMIPM...");
+  CriarTabela(conv, "PRODUTOCODITEMIPM",
+              {{"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CODIGOPRODUTO", ftFMTBcd, 15, NotNull},
+               {"SIGLAESTADO", ftFixedChar, 2, NotNull},
+               {"CODIGOIPM", ftString, 60, NotNull}},
+              "CODIGOEMPRESA, CODIGOPRODUTO, SIGLAESTADO");
   CriarChavesEstrangeiras(conv, "PRODUTOCODITEMIPM", "Criando %s na tabela %s...",
                           {{"FKPRODUTOCODITEMIPMESTADO", "SIGLAESTADO", "ESTADO"},
                            {"FKPRODUTOCODITEMIPMPRODUTO", kChaveDoProduto, "PRODUTO", MesmosCampos, Cascade}});
@@ -42,7 +44,9 @@ void CopiarCodigosIpm(TnDMConvBase& conv, std::string_view insert, std::string_v
 }
 
 void CopiarCodigosQueComecamPeloEstado(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Populando tabela PRODUTOCODITEMIPM...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Populando tabela PRODUTOCODITEMIPM...");
+  EmTransacao(conv, [&] {
     CopiarCodigosIpm(
         conv,
         "insert into PRODUTOCODITEMIPM (CODIGOEMPRESA, CODIGOPRODUTO, SIGLAESTADO, CODIGOIPM) select p.CODIGOEMPRESA, p.CODIGOPRODUTO, {SUBSTRING(p.CODITEMIPM, 1, 2)} as SIGLAESTADO, p.CODITEMIPM as CODIGOIPM from PRODUTO p inner join ESTADO e on e.SIGLAESTADO = {SUBSTRING(p.CODITEMIPM, 1, 2)} where p.CODITEMIPM is not null",
@@ -80,7 +84,9 @@ constexpr CodigosDoEstado kCodigosSemSigla[] = {
 };
 
 void CopiarCodigosSemSigla(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Populando AL,RN,MG tabela PRODUTOCODITEMIPM...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Populando AL,RN,MG tabela PRODUTOCODITEMIPM...");
+  EmTransacao(conv, [&] {
     for (const auto& [estado, codigos] : kCodigosSemSigla) {
       const std::string sigla = ValorParaSQL(estado);
       CopiarCodigosIpm(
@@ -94,11 +100,12 @@ void CopiarCodigosSemSigla(TnDMConvBase& conv) {
 }
 
 void RetirarDasOutrasOperacoes(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Alterando o campo LANCAOUTRAOPE da tabela OPERACAOFIS das operaçoes 27115 e 27110...",
-                       [&] {
-                         for (const CodigoOperacao operacao : {27115, 27110})
-                           AtualizarOperacaoFis(conv, operacao, "OPERACAOFIS", "LANCAOUTRAOPE = '0'");
-                       });
+  conv.Reconectar();
+  conv.IncProgresso("Alterando o campo LANCAOUTRAOPE da tabela OPERACAOFIS das operaçoes 27115 e 27110...");
+  EmTransacao(conv, [&] {
+    for (const CodigoOperacao operacao : {27115, 27110})
+      AtualizarOperacaoFis(conv, operacao, "OPERACAOFIS", "LANCAOUTRAOPE = '0'");
+  });
 }
 
 }  // namespace

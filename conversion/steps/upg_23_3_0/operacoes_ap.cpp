@@ -6,7 +6,9 @@ namespace hublo {
 
 void CriarOperacoesAP(TnDMConvBase& conv) {
   constexpr int kGrupoAjustesAP = 42;
-  EmTransacaoAnunciada(conv, "Criando Operações ICMS - AP - Tabela 5.1.1 e 5.3 ...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Operações ICMS - AP - Tabela 5.1.1 e 5.3 ...");
+  EmTransacao(conv, [&] {
     CriarOperacoes(conv, {"AP", kGrupoAjustesAP, LancaOutraOpe, kAjusteDaApuracao},
                    {{12220, "020004", 2017y / 5 / 1, "Outros créditos - Ativo imobilizado 1/48"}}, SemAnuncio);
     CriarOperacoes(

@@ -219,7 +219,9 @@ void CriarOperacaoDoBeneficio(TnDMConvBase& conv, const Beneficio& beneficio) {
 }  // namespace
 
 void CriarCreditosExtraApuracaoRS(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, kCriandoDaInstrucao37, [&] {
+  conv.Reconectar();
+  conv.IncProgresso(kCriandoDaInstrucao37);
+  EmTransacao(conv, [&] {
     ExcluirAjusteProvisorio(conv);
     CriarOperacoes(conv, kRegistro1200, kCreditosExtraApuracao, SemAnuncio);
     CriarOperacaoFisAjuste(conv, kOutrosCreditosProvisorio);
@@ -228,7 +230,9 @@ void CriarCreditosExtraApuracaoRS(TnDMConvBase& conv) {
 }
 
 void CriarDebitosECreditosRS(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, kCriandoDaInstrucao37, [&] {
+  conv.Reconectar();
+  conv.IncProgresso(kCriandoDaInstrucao37);
+  EmTransacao(conv, [&] {
     ExcluirAjusteProvisorio(conv);
     CriarOperacoes(conv, {"RS", kGrupoIcmsRS, LancaOutraOpe, kAjusteDaApuracao}, kDebitosECreditos, SemAnuncio);
     CriarOperacoes(conv, {"RS", kGrupoSubstituicaoTributaria, LancaOutraOpe, kAjusteDaApuracaoST}, kDebitosST,
@@ -237,7 +241,9 @@ void CriarDebitosECreditosRS(TnDMConvBase& conv) {
 }
 
 void AtualizarAnexosRS(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, kAtualizandoAjustesEAnexos, [&] {
+  conv.Reconectar();
+  conv.IncProgresso(kAtualizandoAjustesEAnexos);
+  EmTransacao(conv, [&] {
     AlterarDatas(conv, "DATAFINAL = %s", kFinsDeBeneficios);
     for (const auto& [anexo, inicio, descricao] : kBeneficios)
       InserirAnexoRS(conv, anexo.tipo, anexo.codigo, anexo.descricao);
@@ -249,14 +255,18 @@ void AtualizarAnexosRS(TnDMConvBase& conv) {
 }
 
 void AtualizarTransferenciasRS(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, kAtualizandoAjustesEAnexos, [&] {
+  conv.Reconectar();
+  conv.IncProgresso(kAtualizandoAjustesEAnexos);
+  EmTransacao(conv, [&] {
     AlterarDatas(conv, "DATAFINAL = %s", kFinsDeTransferencias);
     CriarOperacoes(conv, {"RS", kGrupoIcmsRS, LancaOpeCompl, kAjusteDoDocumento}, kTransferencias, SemAnuncio);
   });
 }
 
 void CorrigirCreditosExtraApuracaoRS(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Corrigindo Operações ICMS - RS - Instrução Normativa 37/2021...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Corrigindo Operações ICMS - RS - Instrução Normativa 37/2021...");
+  EmTransacao(conv, [&] {
     ExcluirAjusteProvisorio(conv);
     CriarOperacoes(conv, kRegistro1200, {kOutrosCreditos}, SemAnuncio);
     AlterarDatas(conv, "DATAINICIAL = %s", kIniciosDeCreditos);
@@ -264,13 +274,16 @@ void CorrigirCreditosExtraApuracaoRS(TnDMConvBase& conv) {
 }
 
 void CorrigirDatasIniciaisRS(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Atualizando Códigos Operações Ajuste ICMS/RS...",
-                       [&] { AlterarDatas(conv, "DATAINICIAL = %s", kIniciosCorrigidos); });
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando Códigos Operações Ajuste ICMS/RS...");
+  EmTransacao(conv, [&] { AlterarDatas(conv, "DATAINICIAL = %s", kIniciosCorrigidos); });
 }
 
 // The use of a credit is reported in register 1210, not with the credit itself.
 void ReclassificarUsosDeCreditoRS(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Corrigindo Clasificações das Operações ICMS - RS - Instrução Normativa 37/2021...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Corrigindo Clasificações das Operações ICMS - RS - Instrução Normativa 37/2021...");
+  EmTransacao(conv, [&] {
     for (const auto& uso : kUsosDeCredito) {
       AtualizarOperacaoFis(conv, uso.codigo, "OPERACAOFIS", Sql("CLASSIFOPERACAOFIS = %s", "Registro 1210"));
       AlterarAjuste(conv, uso.codigo, uso.ajuste, Sql("TIPOAJUSTE = %s", kUsoDeCredito[0].tipo));

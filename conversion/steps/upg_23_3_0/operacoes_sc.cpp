@@ -283,20 +283,26 @@ void CriarAjustes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<
 }  // namespace
 
 void CriarEstornosDaApuracaoSC(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Criando Operações ICMS - SC - Tabela 5.1.1 Sped Fiscal...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Operações ICMS - SC - Tabela 5.1.1 Sped Fiscal...");
+  EmTransacao(conv, [&] {
     CriarAjustes(conv, {"SC", kGrupoAjustesSC, LancaOutraOpe, kAjusteDaApuracao}, kEstornosDaApuracao);
   });
 }
 
 void CriarAjustesDeDocumentoSC(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Criando Operações ICMS - SC - Tabela 5.3 ...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Criando Operações ICMS - SC - Tabela 5.3 ...");
+  EmTransacao(conv, [&] {
     CriarAjustes(conv, {"SC", kGrupoDcipSC, LancaOpeCompl, kAjusteDoDocumento}, kDcipDoDocumento);
     CriarAjustes(conv, {"SC", kGrupoAjustesSC, LancaOpeCompl, kAjusteDoDocumento}, kEstornosDoDocumento);
   });
 }
 
 void AlterarDatasFimSC(TnDMConvBase& conv) {
-  EmTransacaoAnunciada(conv, "Alteração Data Fim Operações ICMS - SC - Tabela 5.1.1 e 5.3 ...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Alteração Data Fim Operações ICMS - SC - Tabela 5.1.1 e 5.3 ...");
+  EmTransacao(conv, [&] {
     for (const auto& [operacao, seq, codigo, fim] : kFins) {
       AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", fim),
                                  Sql("and CODIGOAJUSTE = %s and SIGLAESTADO = 'SC' and SEQ = %s", codigo, seq));

@@ -15,15 +15,18 @@ constexpr std::string_view kChaveMensal = "CODIGOESTAB, COMPETENCIA";
 /// `seguintes` are numbered on from `ordem`.
 void InserirNaOrdem(TnDMConvBase& conv, std::string_view evento, int ordem,
                     std::initializer_list<std::string_view> seguintes) {
-  EmTransacaoAnunciada(conv, "Atualizando ordem da tabela ESOCIALPRECED...", [&] {
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando ordem da tabela ESOCIALPRECED...");
+  EmTransacao(conv, [&] {
     int proxima = ordem;
     for (const std::string_view seguinte : seguintes) {
       conv.ExecutarSQL(Sql("update ESOCIALPRECED set ORDEM = %s where EVENTO = %s ", ++proxima, seguinte),
                        {neKeyViolation});
     }
   });
-  EmTransacaoAnunciada(conv, Format("Inserindo registro %s na tabela ESOCIALPRECED...", evento),
-                       [&] { InserirPrecedencia(conv, Escrituracao::Reinf, evento, ordem); });
+  conv.Reconectar();
+  conv.IncProgresso(Format("Inserindo registro %s na tabela ESOCIALPRECED...", evento));
+  EmTransacao(conv, [&] { InserirPrecedencia(conv, Escrituracao::Reinf, evento, ordem); });
 }
 
 void CriarPagamentosABeneficiarios(TnDMConvBase& conv, std::string_view tabela) {

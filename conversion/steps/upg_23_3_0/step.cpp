@@ -32,31 +32,33 @@ void CriarCredenciaisDaApi(TnDMConvBase& conv) {
 
 // This has to stay the last change: PassoConcluido looks for its table.
 void CriarContabilizacaoTemporaria(TnDMConvBase& conv) {
-  CriarTabelaAnunciada(conv, "CONTABILIZACAOTEMP",
-                       {{"SEQUENCIAL", ftInteger, NotNull},
-                        {"CODIGOEMPRESA", ftSmallint, NotNull},
-                        {"CHAVEORIGEM", ftString, 30, NotNull},
-                        {"SEQ", ftSmallint, NotNull},
-                        {"CODIGOESTAB", ftSmallint, NotNull},
-                        {"DATALCTOCTB", ftDate, NotNull},
-                        {"CODIGOORIGLCTOCTB", ftString, 2},
-                        {"CONTACTBDEB", ftFMTBcd, 10},
-                        {"CONTACTBDEBFIXO", ftSmallint},
-                        {"CONTACTBCRED", ftFMTBcd, 10},
-                        {"CONTACTBCREDFIXO", ftSmallint},
-                        {"CODIGOHISTCTB", ftSmallint},
-                        {"CODIGOHISTCTBFIXO", ftSmallint},
-                        {"COMPLHIST", ftString, 300},
-                        {"VALORLCTOCTB", ftFMTBcd, 14, 2, NotNull},
-                        {"VALORLCTOCTBFIXO", ftSmallint, NotNull},
-                        {"ORIGEMDADO", ftSmallint, NotNull},
-                        {"INFORMAR", ftSmallint},
-                        {"NUMERODCTO", ftString, 20},
-                        {"TRANSCTB", ftFMTBcd, 10},
-                        {"CODIGOESTABORI", ftSmallint},
-                        {"CODIGOTABELACTB", ftSmallint},
-                        {"SEQTABELACTB", ftSmallint}},
-                       "SEQUENCIAL, CODIGOEMPRESA, CHAVEORIGEM, SEQ", "Criando tabela %s..");
+  conv.Reconectar();
+  conv.IncProgresso("Criando tabela CONTABILIZACAOTEMP..");
+  CriarTabela(conv, "CONTABILIZACAOTEMP",
+              {{"SEQUENCIAL", ftInteger, NotNull},
+               {"CODIGOEMPRESA", ftSmallint, NotNull},
+               {"CHAVEORIGEM", ftString, 30, NotNull},
+               {"SEQ", ftSmallint, NotNull},
+               {"CODIGOESTAB", ftSmallint, NotNull},
+               {"DATALCTOCTB", ftDate, NotNull},
+               {"CODIGOORIGLCTOCTB", ftString, 2},
+               {"CONTACTBDEB", ftFMTBcd, 10},
+               {"CONTACTBDEBFIXO", ftSmallint},
+               {"CONTACTBCRED", ftFMTBcd, 10},
+               {"CONTACTBCREDFIXO", ftSmallint},
+               {"CODIGOHISTCTB", ftSmallint},
+               {"CODIGOHISTCTBFIXO", ftSmallint},
+               {"COMPLHIST", ftString, 300},
+               {"VALORLCTOCTB", ftFMTBcd, 14, 2, NotNull},
+               {"VALORLCTOCTBFIXO", ftSmallint, NotNull},
+               {"ORIGEMDADO", ftSmallint, NotNull},
+               {"INFORMAR", ftSmallint},
+               {"NUMERODCTO", ftString, 20},
+               {"TRANSCTB", ftFMTBcd, 10},
+               {"CODIGOESTABORI", ftSmallint},
+               {"CODIGOTABELACTB", ftSmallint},
+               {"SEQTABELACTB", ftSmallint}},
+              "SEQUENCIAL, CODIGOEMPRESA, CHAVEORIGEM, SEQ");
   conv.CriarGENERATOR("GEN_CONTABILIZACAOTEMP");
 }
 
