@@ -45,7 +45,7 @@ TEST_P(Release22_12_1, DailySchedulesOfEcacBecomeMonthlyAllOrNone) {
   }
   const Lines before = Select(kSchedules);
 
-  RunStep("22.12.1");
+  RunStepWithRecovery("22.12.1");
   EXPECT_EQ(Select(kSchedules), before) << "without the parameter of the period";
 
   Exec("UPDATE JOBPARAMETRO SET PARAMETRO = 'PPERIDOCOMPETENCIA' WHERE CODIGOJOBPARAMETRO = 900");

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "conversion/contract/step.h"
+#include "conversion/shared/anunciadas.h"
 
 namespace hublo {
-
-inline constexpr std::string_view kCriandoCampo = "Criando campo %s na tabela %s...";
 
 void ConverterCeipim(TnDMConvBase& conv);
 void ConverterESocial(TnDMConvBase& conv);

@@ -1,12 +1,11 @@
 // Release 22.11.1: pay after dismissal in the notice, the BI integration, and an option to keep out other releases.
 
 #include "conversion/contract/step.h"
+#include "conversion/shared/anunciadas.h"
 #include "conversion/shared/novos_campos.h"
 
 namespace hublo {
 namespace {
-
-constexpr std::string_view kCriandoCampo = "Criando campo %s na tabela %s...";
 
 void CriarRemuneracaoAposODesligamento(TnDMConvBase& conv) {
   AdicionarCampos(conv, "FUNCAVISOPREVIO", kCriandoCampo,

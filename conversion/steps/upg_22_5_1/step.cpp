@@ -2,6 +2,7 @@
 // and imports.
 
 #include "conversion/contract/step.h"
+#include "conversion/shared/anunciadas.h"
 #include "conversion/shared/novos_campos.h"
 #include "conversion/shared/operacoes.h"
 #include "conversion/shared/rotinas.h"
@@ -76,8 +77,6 @@ void ConverterFiscal(TnDMConvBase& conv) {
   ReabrirSubApuracaoDoProdepe(conv);
   CriarControleDeCreditosMS(conv);
 }
-
-constexpr std::string_view kCriandoCampo = "Criando campo %s na tabela %s...";
 
 void ConverterContabilidade(TnDMConvBase& conv) {
   AdicionarCampos(conv, "CFGEMPRESACTB", kCriandoCampo,

@@ -1,3 +1,4 @@
+#include "conversion/shared/anunciadas.h"
 #include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/novos_campos.h"
 #include "conversion/shared/operacoes.h"
@@ -6,8 +7,6 @@
 
 namespace hublo {
 namespace {
-
-constexpr std::string_view kCriandoCampo = "Criando campo %s na tabela %s...";
 
 void CriarConfiguracao(TnDMConvBase& conv) {
   std::vector<Campo> campos = {{"CODIGOCONFIGNFSE", ftInteger, NotNull}, {"DESCRICAO", ftString, 50, NotNull}};
