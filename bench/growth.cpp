@@ -43,6 +43,7 @@ void AddCalculationPeriod(TConvBlockCommand& block, int n) {
   block.AddCommandInsert(SqlInsert("FUNCPERCALCULO", {{"CODIGOEMPRESA", company},
                                                       {"CODIGOPERCALCULO", period},
                                                       {"CODIGOFUNCCONTR", 1},
+                                                      {"SEQFUNCSALARIO", 1},
                                                       {"DATAPGTOFOLHA", 2021y / 2 / 5}}));
 }
 
