@@ -36,7 +36,7 @@ path CaminhoDoGbak() {
 
 std::string AjustarGbak(Texto versaoEsperada) {
   const path gbak = CaminhoDoGbak();
-  const std::string versao = GetVersao(gbak);
+  std::string versao = GetVersao(gbak);
   if (versaoEsperada.empty() || texto::SameText(versao, versaoEsperada)) return versao;
   Substituir(gbak, versaoEsperada, gbak);
   return GetVersao(gbak);
