@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "framework/conv_base.h"
+
 #include "conversion/shared/chaves_estrangeiras.h"
 
 // The keys that most tables refer to.
@@ -10,5 +12,9 @@ namespace hublo {
 inline constexpr std::string_view kChaveDoEstab = "CODIGOEMPRESA, CODIGOESTAB";
 inline constexpr std::string_view kChaveDoProduto = "CODIGOEMPRESA, CODIGOPRODUTO";
 inline constexpr std::string_view kChaveDoImposto = "CODIGOIMPOSTO, VARIACAOIMPOSTO";
+
+/// The fields with which every table of an eSocial or EFD-Reinf event begins.
+inline constexpr Campo kCamposDaTransacao[] = {{"CODIGOEMPRESA", ftSmallint, NotNull},
+                                               {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull}};
 
 }  // namespace hublo

@@ -1,14 +1,9 @@
 #include "conversion/shared/eventos.h"
 
+#include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/reinf.h"
 
 namespace hublo {
-namespace {
-
-constexpr Campo kCamposDaTransacao[] = {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                                        {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull}};
-
-}  // namespace
 
 void CriarTabelaDoEvento(TnDMConvBase& conv, std::string_view tabela, std::initializer_list<Campo> campos,
                          std::string_view chave, std::string_view mensagem) {

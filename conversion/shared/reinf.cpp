@@ -1,5 +1,7 @@
 #include "conversion/shared/reinf.h"
 
+#include "conversion/shared/chaves_usuais.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -118,7 +120,7 @@ void TirarOutraAplicacaoDaChave(TnDMConvBase& conv, std::string_view tabela, std
 
 void CriarTabelaDadosReinf(TnDMConvBase& conv, const Evento& evento) {
   const std::string tabela = evento.Tabela();
-  std::vector<Campo> campos{{"CODIGOEMPRESA", ftSmallint, NotNull}, {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull}};
+  std::vector<Campo> campos = Campos(kCamposDaTransacao, {});
   for (const Coluna& coluna : evento.colunas) campos.push_back(coluna.campo);
 
   conv.Reconectar();

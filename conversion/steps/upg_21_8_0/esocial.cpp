@@ -1,10 +1,8 @@
+#include "conversion/shared/chaves_usuais.h"
 #include "grupos.h"
 
 namespace hublo {
 namespace {
-
-constexpr Campo kTransacao[] = {{"CODIGOEMPRESA", ftSmallint, NotNull},
-                                {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull}};
 
 void ReferirTransacao(TnDMConvBase& conv, std::string_view tabela, std::string_view nome) {
   conv.CriarCONSTRAINTS(tabela, nome, "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO", "ESOCIALTRANSACAO", MesmosCampos,
@@ -16,9 +14,9 @@ void CriarDadosDoS2220(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando tabela ESOCIALDADOSS2220...");
   CriarTabela(conv, "ESOCIALDADOSS2220",
-              Campos(kTransacao, {{"CODIGOFUNCCONTR", ftInteger, NotNull},
-                                  {"CODIGOEXAMEMED", ftSmallint, NotNull},
-                                  {"DATAEXAME", ftDate, NotNull}}),
+              Campos(kCamposDaTransacao, {{"CODIGOFUNCCONTR", ftInteger, NotNull},
+                                          {"CODIGOEXAMEMED", ftSmallint, NotNull},
+                                          {"DATAEXAME", ftDate, NotNull}}),
               "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, CODIGOEXAMEMED, DATAEXAME");
   conv.IncProgresso("Criando Chave Estrangeira FKESOCIALDADOSS2220TRANSACAO...");
   ReferirTransacao(conv, "ESOCIALDADOSS2220", "FKESOCIALDADOSS2220TRANSACAO");
@@ -33,13 +31,13 @@ void CriarDadosDoS2240(TnDMConvBase& conv) {
   conv.IncProgresso("Criando Tabela ESOCIALDADOSS2240...");
   CriarTabela(
       conv, "ESOCIALDADOSS2240",
-      Campos(kTransacao, {{"CODIGOESTAB", ftSmallint, NotNull},
-                          {"CODIGOFUNCCONTR", ftInteger, NotNull},
-                          {"CODIGOCARGO", ftInteger, NotNull},
-                          {"CODIGOAMBIENTETRAB", ftInteger, NotNull},
-                          {"CODIGOFATORRISCO", ftString, 10, NotNull},
-                          {"DATALAUDO", ftDate, NotNull},
-                          {"SEQ", ftSmallint, NotNull}}),
+      Campos(kCamposDaTransacao, {{"CODIGOESTAB", ftSmallint, NotNull},
+                                  {"CODIGOFUNCCONTR", ftInteger, NotNull},
+                                  {"CODIGOCARGO", ftInteger, NotNull},
+                                  {"CODIGOAMBIENTETRAB", ftInteger, NotNull},
+                                  {"CODIGOFATORRISCO", ftString, 10, NotNull},
+                                  {"DATALAUDO", ftDate, NotNull},
+                                  {"SEQ", ftSmallint, NotNull}}),
       "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB, CODIGOFUNCCONTR, CODIGOCARGO, CODIGOAMBIENTETRAB, CODIGOFATORRISCO, DATALAUDO, SEQ");
   conv.IncProgresso("Criando chave estrangeira FKESOCIALDADOSS2240TRANSACAO na Tabela ESOCIALDADOSS2240...");
   ReferirTransacao(conv, "ESOCIALDADOSS2240", "FKESOCIALDADOSS2240TRANSACAO");
