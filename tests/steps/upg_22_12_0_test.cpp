@@ -51,7 +51,8 @@ TEST_P(Release22_12_0, CataloguesEndWithTheirCorrections) {
   EXPECT_THAT(
       Select(
           "SELECT CODIGOGRUPONATUREZARENDIMENTO, DESCRICAO FROM NATUREZARENDIMENTO WHERE CODIGONATUREZARENDIMENTO IN (12001, 18002) ORDER BY 1"),
-      ElementsAre("12|Lucro e Dividendo", "18|18002 (descrição oficial não incluída)"));
+      ElementsAre("12|Lucro e Dividendo",
+                  "18|Prestação de serviços em geral, nos termos do art. 33 da Lei nº 10.833, de 2003"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Release22_12_0, RealServers(), ServerName());
