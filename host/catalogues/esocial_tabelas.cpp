@@ -10,13 +10,20 @@ std::span<const TneSocialFaseamentoEnum::Membro> TneSocialFaseamentoEnum::Membro
   return kMembros;
 }
 
+// eSocial table 18 in its own order, after a first member without a code; the table has no 02, 04, 09 or 32. The four
+// that a release ends are the reasons that layout S-1.0 withdrew on 2021-07-18.
 template <>
 std::span<const TnEsocialAfastamentoEnum::Membro> TnEsocialAfastamentoEnum::Membros() {
-  static const Membro kMembros[] = {SemTexto(6),
-                                    SemTexto(20),
-                                    SemTexto(27),
-                                    SemTexto(29),
-                                    {TneSocialAfastamento::SuspensaoDoContrato, 37, DescricaoNaoIncluida(37)}};
+  static const Membro kMembros[] = {
+      {TneSocialAfastamento{6}, 8,
+       "Afastamento do empregado para participar de atividade do Conselho Curador do FGTS - art. 65, §6º, Dec. 99.684/90 (Regulamento do FGTS)"},
+      {TneSocialAfastamento{20}, 23,
+       "Mandato Eleitoral - Afastamento temporário para o exercício de mandato eleitoral, com remuneração"},
+      {TneSocialAfastamento{27}, 30, "Suspensão disciplinar - CLT, art. 474"},
+      {TneSocialAfastamento{29}, 33, "Licença Maternidade - de 180 dias, Lei 13.301/2016"},
+      {TneSocialAfastamento::SuspensaoDoContrato, 37,
+       "Suspensão temporária do contrato de trabalho nos termos do Programa Emergencial de Manutenção do Emprego e da Renda"},
+  };
   return kMembros;
 }
 

@@ -3,10 +3,22 @@
 // Stand-ins for the application's catalogues: only the members that releases name.
 namespace hublo {
 
+// eSocial table 27 in code order: the gap between ordinal and code grows with each code the table does not use. The
+// member that a release adds and the five that it rewrites are the new and the changed codes of Nota Técnica S-1.0
+// 02/2021, in its order. The two that it excludes are deleted by their codes; no release names them by member, and
+// their ordinals are not known.
 template <>
 std::span<const TnProcedimentosDiagnosticosEnum::Membro> TnProcedimentosDiagnosticosEnum::Membros() {
-  static const Membro kMembros[] = {SemTexto(528), SemTexto(529),  SemTexto(534),  SemTexto(643),
-                                    SemTexto(885), SemTexto(1093), SemTexto(1106), SemTexto(1426)};
+  static const Membro kMembros[] = {
+      {TnProcedimentosDiagnosticos{528}, 530, "ECG (Eletrocardiograma) convencional de até 12 derivações"},
+      {TnProcedimentosDiagnosticos{529}, 531, "ECG (Eletrocardiograma) de alta resolução"},
+      {TnProcedimentosDiagnosticos{534}, 536, "EEG (Eletroencefalograma) de rotina"},
+      {TnProcedimentosDiagnosticos{643}, 646, "Gad-Ab-antidescarboxilase do ácido glutâmico"},
+      {TnProcedimentosDiagnosticos{885}, 885, "Métodos diagnósticos por imagem não especificados na tabela"},
+      {TnProcedimentosDiagnosticos{1093}, 1098, "Rotina (sumário) de urina"},
+      {TnProcedimentosDiagnosticos{1106}, 1106, "Sumário de urina"},
+      {TnProcedimentosDiagnosticos{1426}, 1432, "Exame oftalmológico com avaliação de retina e/ou cristalino"},
+  };
   return kMembros;
 }
 
@@ -22,7 +34,8 @@ std::span<const TnDoseUnidMedidaAgenteEnum::Membro> TnDoseUnidMedidaAgenteEnum::
 
 template <>
 std::span<const TnTreinamentoEnum::Membro> TnTreinamentoEnum::Membros() {
-  static const Membro kMembros[] = {SemTexto(1006), SemTexto(1207)};
+  static const Membro kMembros[] = {{TnTreinamento{1006}, 1006, "Autorização para trabalhar em instalações elétricas"},
+                                    SemTexto(1207)};
   return kMembros;
 }
 
@@ -31,9 +44,9 @@ std::span<const TnFatorRiscoEnum::Membro> TnFatorRiscoEnum::Membros() {
       {"01.09.003",
        "Bis (cloro metil) éter, clorometileter, (éter bis (clorometílico) ou éter metílico de clorometila), bisclorometil"},
       {"01.19.008", "Aminobifenila (4-aminodifenil)"},
-      {"01.19.020", DescricaoNaoIncluida("01.19.020")},
+      {"01.19.020", "Bisclorometil"},
       {"01.19.035", "Estilbenzeno (etilbenzeno)"},
-      {"01.19.037", DescricaoNaoIncluida("01.19.037")},
+      {"01.19.037", "4-aminodifenil"},
   };
   return kMembros;
 }

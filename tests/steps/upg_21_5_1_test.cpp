@@ -38,7 +38,7 @@ TEST_P(Release21_5_1, AnEnvironmentDescriptionIsNeverCut) {
               ElementsAre("|" + longest, "Forno|" + longest));
 }
 
-TEST_P(Release21_5_1, AStandInNeverReplacesAStoredText) {
+TEST_P(Release21_5_1, TheOfficialTextsReplaceStoredOnes) {
   for (const char* code : {"01.19.008", "01.19.020"}) {
     Exec(SqlInsert("FATORRISCO", {{"CODIGOFATORRISCO", code}, {"DESCRFATORRISCO", "Gravado"}}));
   }
@@ -46,10 +46,11 @@ TEST_P(Release21_5_1, AStandInNeverReplacesAStoredText) {
   EXPECT_THAT(
       Select(
           "SELECT DESCRFATORRISCO FROM FATORRISCO WHERE CODIGOFATORRISCO IN ('01', '01.19.008', '01.19.020') ORDER BY CODIGOFATORRISCO"),
-      ElementsAre("Aminobifenila (4-aminodifenil)", "Gravado"));
+      ElementsAre("Aminobifenila (4-aminodifenil)", "Bisclorometil"));
   EXPECT_THAT(
       Select("SELECT DESCRICAOMOTIVOAFASTAMENTO FROM ESOCIALMOTIVOAFASTAMENTO WHERE CODIGOMOTIVOAFASTAMENTO = 37"),
-      ElementsAre("Suspensão do contrato"));
+      ElementsAre("Suspensão temporária do contrato de trabalho nos termos do Programa Emergencial de Manutenção do "
+                  "Emprego e da Renda"));
 }
 
 TEST_P(Release21_5_1, DerivesNewValuesFromStoredRows) {

@@ -15,14 +15,32 @@ class Release21_7_1 : public DatabaseTest {
   }
 };
 
-TEST_P(Release21_7_1, AProcedureKeepsItsStoredTextAndStaysWhileItIsUsed) {
+// The inserted procedure exists already, and keeps its text.
+TEST_P(Release21_7_1, ProceduresTakeTheirNewTextsAndAUsedOneStays) {
   Exec("UPDATE PROCEDIMENTOSDIAGNOSTICOS SET DESCRICAOPROCEDIMENTOSDIAG = 'Gravado'");
   Exec(
       "INSERT INTO FUNCEXAMEMEDCOMPLEM (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEXAMEMED, DATAEXAME, SEQEXAME, CODIGOPROCEDIMENTOSDIAG) VALUES (1, 1, 1, DATE '2020-03-02', 1, 885)");
   Upgrade();
   EXPECT_THAT(Select("SELECT CODIGOPROCEDIMENTOSDIAG, DESCRICAOPROCEDIMENTOSDIAG FROM PROCEDIMENTOSDIAGNOSTICOS"
-                     " WHERE CODIGOPROCEDIMENTOSDIAG IN (528, 885, 1106) ORDER BY 1"),
-              ElementsAre("528|Gravado", "885|Gravado"));
+                     " ORDER BY 1"),
+              ElementsAre("530|ECG (Eletrocardiograma) convencional de até 12 derivações",
+                          "531|ECG (Eletrocardiograma) de alta resolução", "536|EEG (Eletroencefalograma) de rotina",
+                          "646|Gad-Ab-antidescarboxilase do ácido glutâmico", "885|Gravado",
+                          "1098|Rotina (sumário) de urina", "1432|Gravado"));
+}
+
+// 08, 23, 30 and 33 left the table with the simplified layout; 06 and 20 are still valid.
+TEST_P(Release21_7_1, EndsTheLeaveReasonsThatTheSimplifiedLayoutWithdrew) {
+  for (const int code : {8, 23, 30, 33}) {
+    Exec(SqlInsert("ESOCIALMOTIVOAFASTAMENTO", {{"CODIGOMOTIVOAFASTAMENTO", code},
+                                                {"DESCRICAOMOTIVOAFASTAMENTO", Format("Motivo %d", code)},
+                                                {"DATAINICIO", 2014y / 1 / 1}}));
+  }
+  Upgrade();
+  EXPECT_THAT(
+      Select("SELECT CODIGOMOTIVOAFASTAMENTO, DATATERMINO FROM ESOCIALMOTIVOAFASTAMENTO"
+             " WHERE CODIGOMOTIVOAFASTAMENTO IN (6, 8, 20, 23, 30, 33) ORDER BY 1"),
+      ElementsAre("6|NULL", "8|2021-07-18", "20|2021-05-16", "23|2021-07-18", "30|2021-07-18", "33|2021-07-18"));
 }
 
 // January 2021 is the sample's only recent monthly period. Both its employees have the default event.

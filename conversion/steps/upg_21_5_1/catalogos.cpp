@@ -1,5 +1,3 @@
-#include <map>
-
 #include "framework/sst.h"
 #include "grupos.h"
 
@@ -25,21 +23,12 @@ void SubstituirFatoresDeRisco(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Excluindo Registros da Tabela FATORRISCO...");
   EmTransacao(conv, [&] {
-    std::map<std::string_view, std::string> gravados;
-    for (const auto& [codigo, texto] : TnFatorRiscoEnum::Membros()) {
-      if (EhDescricaoOficial(texto)) continue;
-      gravados[codigo] =
-          nDMSQLDataSet.PegarValorCampo("FATORRISCO", "DESCRFATORRISCO", Sql("CODIGOFATORRISCO = %s", codigo))
-              .AsString();
-    }
     conv.ExecutarSQL("DELETE FROM FATORRISCO");
 
     conv.IncProgresso("Inserindo Registros na Tabela FATORRISCO...");
     for (const auto& [codigo, texto] : TnFatorRiscoEnum::Membros()) {
-      // A stand-in never replaces a stored text.
-      const std::string& descricao = gravados[codigo].empty() ? texto : gravados[codigo];
       conv.ExecutarSQL(Sql("INSERT INTO FATORRISCO (CODIGOFATORRISCO, DESCRFATORRISCO, DATAINICIAL) VALUES(%s, %s, %s)",
-                           codigo, descricao, kInicio),
+                           codigo, texto, kInicio),
                        {neKeyViolation});
     }
   });

@@ -53,13 +53,12 @@ void InserirContabilizacaoDasCompensacoes(TnDMConvBase& conv) {
 void AtualizarTextosDasMedidasProvisorias(TnDMConvBase& conv) {
   constexpr int kSuspensao = 37;
   const std::string& motivo = TnEsocialAfastamentoEnum::EnumToText(TneSocialAfastamento::SuspensaoDoContrato);
-  std::vector<Atribuicao> filtro = {{"CODIGOMOTIVOAFASTAMENTO", kSuspensao}};
-  // A stand-in never replaces a stored text.
-  if (!EhDescricaoOficial(motivo)) filtro.push_back({"DESCRICAOMOTIVOAFASTAMENTO", Null});
 
   conv.Reconectar();
   conv.IncProgresso("Atualizando registro na Tabela ESOCIALMOTIVOAFASTAMENTO...");
-  ExecutarEmTransacao(conv, SqlUpdate("ESOCIALMOTIVOAFASTAMENTO", {{"DESCRICAOMOTIVOAFASTAMENTO", motivo}}, filtro),
+  ExecutarEmTransacao(conv,
+                      SqlUpdate("ESOCIALMOTIVOAFASTAMENTO", {{"DESCRICAOMOTIVOAFASTAMENTO", motivo}},
+                                {{"CODIGOMOTIVOAFASTAMENTO", kSuspensao}}),
                       {neKeyViolation});
   conv.IncProgresso("Atualizando tabela SITUACAO...");
   ExecutarEmTransacao(

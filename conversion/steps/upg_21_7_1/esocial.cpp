@@ -50,7 +50,6 @@ void AtualizarProcedimentosDiagnosticos(TnDMConvBase& conv) {
     conv.IncProgresso("Alterando Descrição na Tabela PROCEDIMENTOSDIAGNOSTICOS...");
     for (const int ordinal : {528, 529, 534, 643, 1093}) {
       const auto membro = static_cast<TnProcedimentosDiagnosticos>(ordinal);
-      if (!EhDescricaoOficial(Enum::EnumToText(membro))) continue;
       conv.ExecutarSQL(
           Sql("UPDATE PROCEDIMENTOSDIAGNOSTICOS SET DESCRICAOPROCEDIMENTOSDIAG=%s WHERE CODIGOPROCEDIMENTOSDIAG=%s",
               Enum::EnumToText(membro), Enum::EnumToValue(membro)),
