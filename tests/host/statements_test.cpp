@@ -146,6 +146,10 @@ TEST_P(Statements, LookupsFindFreeCodes) {
   EXPECT_EQ(nDMSQLDataSet.PegarProximoCodigo("T", "ID"), 5);
   EXPECT_EQ(nDMSQLDataSet.PegarProximoCodigoInt("T", "ID", "ID > 9"), 1);
   EXPECT_EQ(nDMSQLDataSet.PegarCodigoVago("T", "ID", "ID < 5"), 3);
+  const std::pair<const char*, std::int64_t> kAboveABound[] = {{"ID > 10", 11}, {"ID >= 4", 5}, {"ID >= 3", 3}};
+  for (const auto& [condicao, vago] : kAboveABound) {
+    EXPECT_EQ(nDMSQLDataSet.PegarCodigoVago("T", "ID", condicao), vago) << condicao;
+  }
   EXPECT_THROW(nDMSQLDataSet.PegarCodigoVago("T", "ID", "ID < 3"), Erro);
   EXPECT_TRUE(nDMSQLDataSet.PegarValorCampo("T", "NOME", "ID = 3").IsNull());
 }
