@@ -143,7 +143,12 @@ void TnDMConvBase::DeletarCampo(std::string_view tabela, std::string_view campo)
 
 void TnDMConvBase::MudarNomeCampo(std::string_view tabela, std::string_view campo, std::string_view novoNome) {
   const Table table(session_, tabela);
-  if (table.Find(novoNome)) return;
+  if (table.Find(novoNome)) {
+    // Done before, unless the old field came back: then which of the two holds the data is not for us to guess.
+    if (!table.Find(campo) || table.PositionOf(campo) == table.PositionOf(novoNome)) return;
+    throw Erro(
+        Format("table %s has both the field %s and the field %s that it is to be renamed to", tabela, campo, novoNome));
+  }
   session_.ChangeSchema({session_.dialect.RenameColumn(tabela, table.Get(campo).name, novoNome)});
 }
 

@@ -27,6 +27,8 @@ struct CatalogueQueries {
   std::string keys;
   /// Of a key or index name: table, KeyKind.
   std::string owners;
+  /// Of a table: the names of its triggers. Where it is empty, trigger names are the database's.
+  std::string triggers = {};
 };
 
 /// What sets a server apart and can be said without code. Templates are for Format.

@@ -86,6 +86,23 @@ TEST_P(SchemaRequests, RemovingWhatIsAbsentDoesNothingButOtherRequestsNeedTheirT
   EXPECT_THROW(conv->MudarNomeCampo("T", "X", "Y"), Erro);
   EXPECT_THROW(conv->CriarPRIMARYKEY("T", "CONTA"), Erro);
   EXPECT_THROW(conv->DeletarCampo("T", "ID"), Erro);
+
+  conv->MudarNomeCampo("T", "nome", "NOME");
+  conv->CriarCampo("T", {"TITULO", ftString, 20});
+  EXPECT_THAT(ErrorOf([&] { conv->MudarNomeCampo("T", "NOME", "TITULO"); }),
+              AllOf(HasSubstr("NOME"), HasSubstr("TITULO")));
+}
+
+TEST_P(SchemaRequests, OnlyTablesAndViewsAreTables) {
+  conv->CriarIndice("IXT", "T", Asc, "NOME");
+  conv->CriarGENERATOR("GT");
+  conv->CriarVisao("VT", "SELECT ID FROM T");
+  for (const char* name : {"PKT", "IXT", "GT"}) {
+    EXPECT_FALSE(conv->TabelaCampoExiste(name)) << name;
+    EXPECT_TRUE(conv->CTIniciar(name)) << name;
+  }
+  EXPECT_TRUE(conv->TabelaCampoExiste("VT", "ID"));
+  EXPECT_FALSE(conv->CTIniciar("VT"));
 }
 
 TEST_P(SchemaRequests, RetypingFailsRatherThanLosesAnything) {
@@ -146,6 +163,8 @@ TEST_P(SchemaRequests, TriggersAreReplacedSwitchedAndDropped) {
   ControlaEstadoTrigger("T", "TBU", Inativa);
   EXPECT_EQ(touch(), "0");
   ControlaEstadoTrigger("T", "TBU", Ativa);
+  EXPECT_EQ(touch(), "2");
+  conv->DeletarTRIGGER("TBU", "PAI");
   EXPECT_EQ(touch(), "2");
   conv->DeletarTRIGGER("TBU", "t");
   EXPECT_EQ(touch(), "0");
