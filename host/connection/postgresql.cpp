@@ -97,9 +97,10 @@ class PostgreSqlConnection final : public Connection {
     if (PQstatus(handle_.get()) != CONNECTION_OK) throw DatabaseError(LibraryMessage(), "08001");
     PQsetNoticeProcessor(
         handle_.get(), [](void* /*unused*/, const char* /*notice*/) {}, nullptr);
-    // Left to itself the server plans a Lookup anew each time, which takes five times as long as running it. A lock is
-    // waited for ten seconds, then the statement fails instead of hanging the upgrade.
-    Run("SET DateStyle = ISO; SET standard_conforming_strings = on; SET plan_cache_mode = force_generic_plan;"
+    // Left to itself the server plans a Lookup anew each time, which takes five times as long as running it. Date
+    // texts are day first, as the host reads them. A lock is waited for ten seconds, then the statement fails
+    // instead of hanging the upgrade.
+    Run("SET DateStyle = ISO, DMY; SET standard_conforming_strings = on; SET plan_cache_mode = force_generic_plan;"
         " SET lock_timeout = '10s'");
   }
 
