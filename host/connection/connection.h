@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,9 @@ class DatabaseError : public Erro {
   std::string sqlState_;
   std::vector<std::int64_t> codes_;
 };
+
+/// Goes before the server's own words when a statement gave up waiting for a lock.
+inline constexpr std::string_view kHeldElsewhere = "another session holds the table or a row of it; ";
 
 struct Rows {
   std::vector<std::string> names;

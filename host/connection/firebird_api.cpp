@@ -1,5 +1,6 @@
 #include "host/connection/firebird_api.h"
 
+#include <algorithm>
 #include <array>
 
 #include "host/connection/connection.h"
@@ -19,9 +20,14 @@ void Status::Check() const {
   for (const ISC_STATUS* item = vector_; *item != isc_arg_end; item += *item == isc_arg_cstring ? 3 : 2) {
     if (*item == isc_arg_gds) codes.push_back(item[1]);
   }
+  std::string message = Join(lines, "; ");
+  if (std::ranges::find_first_of(codes, std::array<std::int64_t, 4>{isc_lock_conflict, isc_lock_timeout, isc_obj_in_use,
+                                                                    isc_update_conflict}) != codes.end()) {
+    message.insert(0, kHeldElsewhere);
+  }
   std::array<char, FB_SQLSTATE_SIZE> sqlState{};
   fb_sqlstate(sqlState.data(), vector_);
-  throw DatabaseError(Join(lines, "; "), sqlState.data(), std::move(codes));
+  throw DatabaseError(message, sqlState.data(), std::move(codes));
 }
 
 void Parameters::Add(char tag, std::string_view value) {

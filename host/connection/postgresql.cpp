@@ -12,6 +12,8 @@ namespace {
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
+constexpr std::string_view kLockNotAvailable = "55P03";
+
 TFieldType TypeOf(Oid type) {
   static const std::map<Oid, TFieldType> kBuiltIn = {
       {17, ftBlob},        {20, ftLargeint}, {21, ftSmallint}, {23, ftInteger},     {700, ftFloat},  {701, ftFloat},
@@ -95,8 +97,11 @@ class PostgreSqlConnection final : public Connection {
     if (PQstatus(handle_.get()) != CONNECTION_OK) throw DatabaseError(LibraryMessage(), "08001");
     PQsetNoticeProcessor(
         handle_.get(), [](void* /*unused*/, const char* /*notice*/) {}, nullptr);
-    // Left to itself the server plans a Lookup anew each time, which takes five times as long as running it.
-    Run("SET DateStyle = ISO; SET standard_conforming_strings = on; SET plan_cache_mode = force_generic_plan");
+    // Left to itself the server plans a Lookup anew each time, which takes five times as long as running it. Date
+    // texts are day first, as the host reads them. A lock is waited for ten seconds, then the statement fails
+    // instead of hanging the upgrade.
+    Run("SET DateStyle = ISO, DMY; SET standard_conforming_strings = on; SET plan_cache_mode = force_generic_plan;"
+        " SET lock_timeout = '10s'");
   }
 
   std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }
@@ -112,6 +117,7 @@ class PostgreSqlConnection final : public Connection {
     if (sqlState == nullptr) throw DatabaseError(LibraryMessage(), "08006");
     std::string message = PQresultErrorField(answer, PG_DIAG_MESSAGE_PRIMARY);
     if (const char* detail = PQresultErrorField(answer, PG_DIAG_MESSAGE_DETAIL)) (message += "; ") += detail;
+    if (std::string_view(sqlState) == kLockNotAvailable) message.insert(0, kHeldElsewhere);
     throw DatabaseError(message, sqlState);
   }
 

@@ -36,6 +36,13 @@ bool ObjectExists(Session& session, ObjectKind kind, std::string_view name) {
                              [&](const Object& object) { return object.kind == kind && Means(name, object.name); });
 }
 
+bool TriggerExists(Session& session, std::string_view table, std::string_view name) {
+  const std::string& triggers = session.dialect.traits.catalogue.triggers;
+  if (triggers.empty()) return ObjectExists(session, ObjectKind::Trigger, name);
+  return std::ranges::any_of(session.Lookup(triggers, table).values,
+                             [&](const std::vector<Variant>& row) { return Means(name, row[0].AsString()); });
+}
+
 std::vector<Column> ReadColumns(Session& session, std::string_view table) {
   std::vector<Column> columns;
   for (const auto& row : session.Lookup(session.dialect.traits.catalogue.columns, table).values) {

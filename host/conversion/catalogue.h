@@ -26,6 +26,8 @@ bool Means(std::string_view name, std::string_view stored);
 
 std::vector<Object> ReadObjects(Session& session);
 bool ObjectExists(Session& session, ObjectKind kind, std::string_view name);
+/// Whether the table has a trigger of that name.
+bool TriggerExists(Session& session, std::string_view table, std::string_view name);
 
 /// None when the table does not exist.
 std::vector<Column> ReadColumns(Session& session, std::string_view table);

@@ -66,7 +66,7 @@ void TnDMConvBase::CriarTRIGGER(std::string_view nome, std::string_view tabela, 
 }
 
 void TnDMConvBase::DeletarTRIGGER(std::string_view nome, std::string_view tabela) {
-  if (!ObjectExists(session_, ObjectKind::Trigger, nome)) return;
+  if (!TriggerExists(session_, tabela, nome)) return;
   session_.ChangeSchema(session_.dialect.DropTrigger(nome, tabela));
 }
 

@@ -1,11 +1,16 @@
 // TnDMConvBase: fields.
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <utility>
 
 #include "framework/conv_base.h"
 #include "framework/util.h"
 #include "host/conversion/catalogue.h"
 #include "host/dialect/escapes.h"
+#include "host/values/parse.h"
+#include "host/values/text.h"
 
 namespace hublo {
 namespace {
@@ -35,53 +40,143 @@ std::vector<Key> KeysOver(Session& session, std::string_view table, std::string_
   return keys;
 }
 
-std::string GreatestWholePart(const ColumnType& type) {
+/// The least whole number, as a text without sign, that the type has no room for: 32768 for SMALLINT, 1000 for
+/// NUMERIC(5,2). A binary integer also holds its negative.
+std::string WholeLimit(const ColumnType& type) {
   switch (type.kind) {
     case ftSmallint:
-      return std::to_string(INT16_MAX);
+      return std::to_string(std::int64_t{INT16_MAX} + 1);
     case ftInteger:
-      return std::to_string(INT32_MAX);
+      return std::to_string(std::int64_t{INT32_MAX} + 1);
     case ftLargeint:
-      return std::to_string(INT64_MAX);
+      return std::to_string(std::uint64_t{INT64_MAX} + 1);
     default:
-      return "0" + std::string(type.size - type.scale, '9');
+      return "1" + std::string(type.size - type.scale, '0');
   }
+}
+
+/// `suffix` makes the limit a literal of the value's kind, so that both sides compare alike.
+std::string OutOfRange(std::string_view value, const ColumnType& to, std::string_view suffix = {}) {
+  return Format("%0:s %1:s -%2:s%3:s OR %0:s >= %2:s%3:s", value, to.IsInteger() ? "<" : "<=", WholeLimit(to), suffix);
+}
+
+bool IsTextual(const ColumnType& type) {
+  return type.IsText() || type.kind == ftMemo;
+}
+
+/// Whether the text, read as the host reads it, is a value of the type with nothing lost. Dates are dd/mm/yyyy or
+/// ISO 8601; numbers are plain decimals, with a point.
+bool TextFits(std::string_view text, const ColumnType& to) {
+  text = host::Trim(text);
+  if (to.kind == ftDate || to.kind == ftTimeStamp) {
+    std::optional<DataHora> moment;
+    for (const auto read : {+[](std::string_view t) { return Variant(std::string(t)).AsDateTime(); },
+                            +[](std::string_view t) { return host::ParseServerText(t, ftTimeStamp).AsDateTime(); }}) {
+      try {
+        moment = read(text);
+        break;
+      } catch (const Erro&) {
+        continue;
+      }
+    }
+    return moment && (to.kind == ftTimeStamp || std::chrono::floor<std::chrono::days>(*moment) == *moment);
+  }
+  if (!host::IsDecimal(text)) return false;
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  const auto point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+
+  if (to.kind == ftFloat) {
+    // A decimal of up to 15 significant digits comes back from a double as it went in.
+    std::string digits = std::string(whole) + std::string(fraction);
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits.size() <= 15;
+  }
+  if (to.kind == ftFMTBcd) {
+    return std::cmp_less_equal(fraction.size(), to.scale) && std::cmp_less_equal(whole.size(), to.size - to.scale);
+  }
+  if (!fraction.empty()) return false;
+  std::string limit = WholeLimit(to);
+  if (!negative) limit = std::to_string(std::stoull(limit) - 1);
+  return whole.size() < limit.size() || (whole.size() == limit.size() && whole <= limit);
 }
 
 /// The condition that a row meets when its value would not survive the change; empty where the server itself raises.
 /// Casts cut and round silently, and Firebird does not hold a number to its precision.
 std::string LossCondition(const host::Dialect& dialect, std::string_view column, const ColumnType& from,
                           const ColumnType& to) {
+  if (from.FitsIn(to)) return {};
   if (to.IsText()) {
-    if (from.FitsIn(to)) return {};
-    const bool isText = from.IsText() || from.kind == ftMemo;
-    const std::string text = isText ? std::string(column) : Format("CAST(%s AS VARCHAR(60))", column);
+    const std::string text = IsTextual(from) ? std::string(column) : Format("CAST(%s AS VARCHAR(60))", column);
     return Format("%s > %d", Format(dialect.traits.length, text), to.size);
   }
   if (from.kind == ftTimeStamp && to.kind == ftDate) return Format("%0:s <> CAST(%0:s AS DATE)", column);
+  if (from.IsExactNumber() && to.kind == ftFloat) {
+    // Every integer up to 2^53 has a double of its own, and so has every decimal of up to 15 significant digits.
+    if (from.IsInteger() ? from.kind != ftLargeint : from.size <= 15) return {};
+    const std::string limit =
+        from.scale == 0 ? "9007199254740992" : "1" + std::string(std::max(15 - from.scale, 0), '0');
+    return Format("%0:s < -%1:s OR %0:s > %1:s", column, limit);
+  }
   if (!to.IsExactNumber()) return {};
+  if (from.kind == ftFloat) {
+    // A double is only ever near a decimal, so it survives when it comes back as the same double. The range is
+    // tested first, where the cast would overflow.
+    return Format("CASE WHEN %s THEN 1 WHEN CAST(CAST(%s AS %s) AS %s) <> %s THEN 1 ELSE 0 END = 1",
+                  OutOfRange(column, to, "E0"), column, dialect.TypeName(to), dialect.TypeName({ftFloat}), column);
+  }
+  if (!from.IsExactNumber()) return {};
+  const std::string tooGreat = OutOfRange(column, to);
+  return from.scale > to.scale ? Format("%0:s OR %1:s <> ROUND(%1:s, %2:d)", tooGreat, column, to.scale) : tooGreat;
+}
 
-  const std::string number = from.IsText() ? Format("CAST(%s AS NUMERIC(18,6))", column) : std::string(column);
-  const std::string tooGreat = Format("FLOOR(ABS(%s)) > %s", number, GreatestWholePart(to));
-  // A binary fraction is only ever near the decimal that was entered, so rounding it loses nothing.
-  return from.kind == ftFloat ? tooGreat : Format("%0:s OR %1:s <> ROUND(%1:s, %2:d)", tooGreat, number, to.scale);
+/// A value of the column that would not survive the change, if it holds one.
+std::optional<Variant> LostValue(Session& session, std::string_view table, std::string_view column,
+                                 const ColumnType& from, const ColumnType& to) {
+  if (IsTextual(from) && (to.IsExactNumber() || to.kind == ftFloat || to.kind == ftDate || to.kind == ftTimeStamp)) {
+    // The servers' own reading of a text is lenient and differs between them, so the host reads every one.
+    const std::string select =
+        Format("SELECT %s%s FROM %s WHERE %s IS NOT NULL", from.IsText() ? "DISTINCT " : "", column, table, column);
+    for (const auto& row : session.Query(select).values) {
+      if (!TextFits(row[0].AsString(), to)) return row[0];
+    }
+    return std::nullopt;
+  }
+  const std::string loss = LossCondition(session.dialect, column, from, to);
+  if (loss.empty()) return std::nullopt;
+  const auto lost = session.Query(Format("SELECT {LIMIT(1)} %s FROM %s WHERE %s", column, table, loss)).values;
+  return lost.empty() ? std::nullopt : std::optional(lost[0][0]);
 }
 
 /// Re-types through a second column. The old one stays whole until one last statement swaps the two, so an
-/// interrupted copy is simply begun again.
-void RetypeByCopy(Session& session, std::string_view tableName, const Table& table, const Column& target) {
+/// interrupted copy is simply begun again. Whatever would stop the swap is looked for before the copy is begun.
+void RetypeByCopy(Session& session, std::string_view tableName, const Table& table, const Column& target,
+                  const ColumnType& from, const ColumnType& to) {
   if (const auto keys = KeysOver(session, tableName, target.name); !keys.empty()) {
     throw Erro(Format("field %s.%s cannot be re-typed while %s holds it", tableName, target.name, keys.front().name));
   }
   const host::Dialect& dialect = session.dialect;
+  if (const std::string& readers = dialect.traits.catalogue.readers; !readers.empty()) {
+    for (const auto& row : session.Lookup(readers, tableName).values) {
+      if (!host::Means(target.name, row[1].AsString())) continue;
+      throw Erro(Format("field %s.%s cannot be re-typed while %s reads it", tableName, target.name, row[0]));
+    }
+  }
   Column copy = target;
   copy.name = dialect.Derive("RETYPED", target.name);
+  const bool readsDate = IsTextual(from) && (to.kind == ftDate || to.kind == ftTimeStamp);
+  const std::string value = readsDate ? Format(dialect.traits.dayFirstDate, target.name) : target.name;
 
   if (table.Find(copy.name)) session.ChangeSchema({dialect.DropColumn(tableName, copy.name)});
   Statements add = dialect.AddColumn(tableName, copy);
   Append(add, dialect.MoveColumn(tableName, copy.name, table.PositionOf(target.name) + 1));
   session.ChangeSchema(add);
-  session.Execute(Format("UPDATE %s SET %s = %s", tableName, copy.name, target.name));
+  session.Execute(Format("UPDATE %s SET %s = %s", tableName, copy.name, value));
   if (copy.notNull) session.ChangeSchema({dialect.AlterNullability(tableName, copy)});
   session.ChangeSchema({dialect.ReplaceColumn(tableName, target.name, copy.name)});
 }
@@ -143,7 +238,12 @@ void TnDMConvBase::DeletarCampo(std::string_view tabela, std::string_view campo)
 
 void TnDMConvBase::MudarNomeCampo(std::string_view tabela, std::string_view campo, std::string_view novoNome) {
   const Table table(session_, tabela);
-  if (table.Find(novoNome)) return;
+  if (table.Find(novoNome)) {
+    // Done before, unless the old field came back: then which of the two holds the data is not for us to guess.
+    if (!table.Find(campo) || table.PositionOf(campo) == table.PositionOf(novoNome)) return;
+    throw Erro(
+        Format("table %s has both the field %s and the field %s that it is to be renamed to", tabela, campo, novoNome));
+  }
   session_.ChangeSchema({session_.dialect.RenameColumn(tabela, table.Get(campo).name, novoNome)});
 }
 
@@ -164,16 +264,13 @@ void TnDMConvBase::MudarTipoCampo(std::string_view tabela, std::string_view camp
 
   const ColumnType from = dialect.ParseType(current.type);
   const ColumnType to = dialect.ParseType(target.type);
-  if (const std::string loss = LossCondition(dialect, campo, from, to); !loss.empty()) {
-    const auto lost = session_.Query(Format("SELECT {LIMIT(1)} %s FROM %s WHERE %s", campo, tabela, loss)).values;
-    if (!lost.empty()) {
-      throw Erro(Format("field %s.%s holds \"%s\", which does not fit %s", tabela, campo, lost[0][0], target.type));
-    }
+  if (const auto lost = LostValue(session_, tabela, campo, from, to)) {
+    throw Erro(Format("field %s.%s holds \"%s\", which does not fit %s", tabela, campo, *lost, target.type));
   }
   if (const auto inPlace = dialect.AlterType(tabela, target, from.FitsIn(to))) {
     session_.ChangeSchema({*inPlace});
   } else {
-    RetypeByCopy(session_, tabela, table, target);
+    RetypeByCopy(session_, tabela, table, target, from, to);
   }
 }
 

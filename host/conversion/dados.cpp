@@ -1,10 +1,12 @@
 #include "framework/dados.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "framework/conexao.h"
 #include "framework/util.h"
 #include "host/conversion/catalogue.h"
+#include "host/values/parse.h"
 #include "host/values/text.h"
 
 namespace hublo {
@@ -18,6 +20,24 @@ std::string Where(std::string_view condicao) {
 
 TnClientDataSet Select(std::string_view valor, std::string_view tabela, std::string_view condicao) {
   return ExecutarSQL(Format("SELECT %s FROM %s%s", valor, tabela, Where(condicao)));
+}
+
+/// The whole numbers from 1 up that stand in the text by themselves, not as part of a name.
+std::vector<std::int64_t> NumbersIn(std::string_view text) {
+  std::vector<std::int64_t> numbers;
+  const auto isWordCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find_first_not_of("0123456789", at), text.size());
+    if (end == at) {
+      ++at;
+      continue;
+    }
+    const bool inName = (at > 0 && isWordCharacter(text[at - 1])) || (end < text.size() && isWordCharacter(text[end]));
+    const auto number = host::ParseInteger(text.substr(at, end - at));
+    if (!inName && number && *number > 0 && *number < INT64_MAX) numbers.push_back(*number);
+    at = end;
+  }
+  return numbers;
 }
 
 Variant SelectValue(std::string_view valor, std::string_view tabela, std::string_view condicao) {
@@ -111,11 +131,18 @@ std::int32_t TnDMSQLDataSet::PegarProximoCodigoInt(std::string_view tabela, std:
 
 std::int64_t TnDMSQLDataSet::PegarCodigoVago(std::string_view tabela, std::string_view campo,
                                              std::string_view condicao) {
-  // A gap begins at 1 or behind a used code. The candidates take the field's name so that the condition tests them.
+  // A run of free codes that meet the condition begins at 1, behind a used code, or at a number that the condition
+  // names or the one after it, as in "ID > 10" or "ID >= 5". The candidates take the field's name so that the
+  // condition tests them.
+  const std::string_view fromNoTable = Session::Current().dialect.traits.fromNoTable;
+  std::string bounds;
+  for (const std::int64_t bound : NumbersIn(condicao)) {
+    bounds += Format(" UNION SELECT %d%s UNION SELECT %d%s", bound, fromNoTable, bound + 1, fromNoTable);
+  }
   const std::string vagos = Format(
-      "(SELECT V.%1:s FROM (SELECT 1 AS %1:s%2:s UNION SELECT %1:s + 1 FROM %0:s WHERE %1:s > 0) V"
+      "(SELECT V.%1:s FROM (SELECT 1 AS %1:s%2:s%3:s UNION SELECT %1:s + 1 FROM %0:s WHERE %1:s > 0) V"
       " WHERE NOT EXISTS (SELECT 1 FROM %0:s U WHERE U.%1:s = V.%1:s)) VAGOS",
-      tabela, campo, Session::Current().dialect.traits.fromNoTable);
+      tabela, campo, fromNoTable, bounds);
   const Variant codigo = SelectValue(Format("MIN(%s)", campo), vagos, condicao);
   if (codigo.IsNull()) throw Erro(Format("no code is free in %s.%s", tabela, campo));
   return codigo.AsInteger();

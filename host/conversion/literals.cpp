@@ -13,9 +13,14 @@ bool Holds(const Variant& value) {
   return std::holds_alternative<T>(value.Valor());
 }
 
+/// Behind a minus sign a bare negative number would make "--", which begins a comment.
+std::string Bracketed(std::string number) {
+  return number.starts_with('-') ? "(" + number + ")" : number;
+}
+
 std::string NumberLiteral(const Variant& value) {
   std::string text(host::Trim(value.AsString()));
-  if (Holds<double>(value) ? std::isfinite(value.AsFloat()) : host::IsDecimal(text)) return text;
+  if (Holds<double>(value) ? std::isfinite(value.AsFloat()) : host::IsDecimal(text)) return Bracketed(text);
   throw Erro(Format("\"%s\" is not a number", value));
 }
 
@@ -48,7 +53,7 @@ std::string ValorParaSQL(const Variant& valor, TFieldType tipo) {
     case ftSmallint:
     case ftInteger:
     case ftLargeint:
-      return std::to_string(valor.AsInteger());
+      return Bracketed(std::to_string(valor.AsInteger()));
     case ftFloat:
     case ftFMTBcd:
       return NumberLiteral(valor);

@@ -27,6 +27,11 @@ struct CatalogueQueries {
   std::string keys;
   /// Of a key or index name: table, KeyKind.
   std::string owners;
+  /// Of a table: the names of its triggers. Where it is empty, trigger names are the database's.
+  std::string triggers = {};
+  /// Of a table, where the server will not drop a column that something reads: the name of each view, trigger or
+  /// procedure that reads one of its columns, and that column.
+  std::string readers = {};
 };
 
 /// What sets a server apart and can be said without code. Templates are for Format.
@@ -46,6 +51,8 @@ struct Traits {
   std::map<std::string, std::string_view> escapes;
   /// The length of a text in characters.
   std::string_view length;
+  /// A dd/mm/yyyy text made one that the server reads day first.
+  std::string_view dayFirstDate = "%s";
   /// What follows a SELECT that reads no table.
   std::string_view fromNoTable = {};
   /// From the generator.

@@ -55,6 +55,14 @@ SELECT I.RDB$RELATION_NAME, IIF(I.RDB$UNIQUE_FLAG = 1, 'X', 'I') FROM RDB$INDICE
  WHERE I.RDB$INDEX_NAME = CAST(? AS VARCHAR(128))
    AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME))";
 
+constexpr const char* kTriggers = R"(
+SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS
+ WHERE RDB$RELATION_NAME = CAST(? AS VARCHAR(128)) AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0)";
+
+constexpr const char* kReaders = R"(
+SELECT DISTINCT RDB$DEPENDENT_NAME, RDB$FIELD_NAME FROM RDB$DEPENDENCIES
+ WHERE RDB$DEPENDED_ON_NAME = CAST(? AS VARCHAR(128)) AND RDB$DEPENDED_ON_TYPE = 0 AND RDB$FIELD_NAME IS NOT NULL)";
+
 Traits FirebirdTraits() {
   return {
       .server = TTipoCon::Firebird,
@@ -82,11 +90,13 @@ Traits FirebirdTraits() {
                   {"EXTRACT", "EXTRACT(%s FROM %s)"},
                   {"TIMESTAMPADD", "DATEADD(%s, %s, %s)"}},
       .length = "CHAR_LENGTH(%s)",
+      // Firebird reads d/m/yyyy month first, and d.m.yyyy day first.
+      .dayFirstDate = "REPLACE(%s, '/', '.')",
       .fromNoTable = " FROM RDB$DATABASE",
       .nextValue = "GEN_ID(%s, 1)",
       .advanceGenerator =
           "EXECUTE BLOCK AS DECLARE V BIGINT; BEGIN V = GEN_ID(%0:s, MAXVALUE(0, %1:d - 1 - GEN_ID(%0:s, 0))); END",
-      .catalogue = {kObjects, Format(kColumns, kPendingMark), kKeys, kOwners},
+      .catalogue = {kObjects, Format(kColumns, kPendingMark), kKeys, kOwners, kTriggers, kReaders},
   };
 }
 

@@ -16,7 +16,8 @@ SELECT attname,
                        'CHARACTER', 'CHAR'), ' WITHOUT TIME ZONE', ''),
        attnotnull::int, 0
   FROM pg_attribute
- WHERE attrelid = to_regclass(quote_ident($1)) AND attnum > 0 AND NOT attisdropped
+ WHERE attrelid = (SELECT oid FROM pg_class WHERE oid = to_regclass(quote_ident($1)) AND relkind IN ('r', 'p', 'v'))
+   AND attnum > 0 AND NOT attisdropped
  ORDER BY attnum)";
 
 constexpr const char* kKeys = R"(
@@ -45,6 +46,9 @@ UNION ALL
 SELECT (SELECT relname FROM pg_class WHERE oid = indrelid), CASE WHEN indisunique THEN 'X' ELSE 'I' END FROM pg_index
  WHERE indexrelid = to_regclass(quote_ident($1))
    AND NOT EXISTS (SELECT FROM pg_constraint WHERE conrelid = indrelid AND conindid = indexrelid AND contype <> 'f'))";
+
+constexpr const char* kTriggers = R"(
+SELECT tgname FROM pg_trigger WHERE tgrelid = to_regclass(quote_ident($1)) AND NOT tgisinternal)";
 
 // The server refuses to re-type a column that a view reads, so such views are dropped and created again around it.
 constexpr const char* kAroundViews = R"(
@@ -112,7 +116,7 @@ Traits PostgreSqlTraits() {
       .length = "CHAR_LENGTH(%s)",
       .nextValue = "NEXTVAL('%s')",
       .advanceGenerator = "SELECT SETVAL('%0:s', %1:d - 1) FROM %0:s WHERE last_value + is_called::int < %1:d",
-      .catalogue = {kObjects, kColumns, kKeys, kOwners},
+      .catalogue = {kObjects, kColumns, kKeys, kOwners, kTriggers},
   };
 }
 

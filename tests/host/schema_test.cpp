@@ -1,3 +1,4 @@
+#include "host/values/text.h"
 #include "tests/support/database_test.h"
 #include "tests/support/interruption.h"
 #include "tests/support/snapshot.h"
@@ -86,6 +87,23 @@ TEST_P(SchemaRequests, RemovingWhatIsAbsentDoesNothingButOtherRequestsNeedTheirT
   EXPECT_THROW(conv->MudarNomeCampo("T", "X", "Y"), Erro);
   EXPECT_THROW(conv->CriarPRIMARYKEY("T", "CONTA"), Erro);
   EXPECT_THROW(conv->DeletarCampo("T", "ID"), Erro);
+
+  conv->MudarNomeCampo("T", "nome", "NOME");
+  conv->CriarCampo("T", {"TITULO", ftString, 20});
+  EXPECT_THAT(ErrorOf([&] { conv->MudarNomeCampo("T", "NOME", "TITULO"); }),
+              AllOf(HasSubstr("NOME"), HasSubstr("TITULO")));
+}
+
+TEST_P(SchemaRequests, OnlyTablesAndViewsAreTables) {
+  conv->CriarIndice("IXT", "T", Asc, "NOME");
+  conv->CriarGENERATOR("GT");
+  conv->CriarVisao("VT", "SELECT ID FROM T");
+  for (const char* name : {"PKT", "IXT", "GT"}) {
+    EXPECT_FALSE(conv->TabelaCampoExiste(name)) << name;
+    EXPECT_TRUE(conv->CTIniciar(name)) << name;
+  }
+  EXPECT_TRUE(conv->TabelaCampoExiste("VT", "ID"));
+  EXPECT_FALSE(conv->CTIniciar("VT"));
 }
 
 TEST_P(SchemaRequests, RetypingFailsRatherThanLosesAnything) {
@@ -98,6 +116,69 @@ TEST_P(SchemaRequests, RetypingFailsRatherThanLosesAnything) {
   EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
   conv->MudarTipoCampo("T", "NOME", ftString, 9);
   EXPECT_THAT(Select("SELECT NOME FROM T ORDER BY ID"), ElementsAre("Conceição", "NULL"));
+}
+
+TEST_P(SchemaRequests, RetypingKeepsEveryValueOrNamesOneThatDoesNotFit) {
+  const struct {
+    Campo de;
+    const char* valor;
+    Campo para;
+    const char* lido;  // none where the value does not fit
+  } kCases[] = {
+      {{"X", ftFloat}, "1.2345", {"X", ftFMTBcd, 15, 2}, nullptr},
+      {{"X", ftFloat}, "0.125", {"X", ftFMTBcd, 15, 2}, nullptr},
+      {{"X", ftFloat}, "2.5", {"X", ftInteger}, nullptr},
+      {{"X", ftFloat}, "-0.1", {"X", ftFMTBcd, 15, 2}, "-0.10"},
+      {{"X", ftLargeint}, "9007199254740993", {"X", ftFloat}, nullptr},
+      {{"X", ftFMTBcd, 18, 2}, "-1234567890123.45", {"X", ftFloat}, "-1234567890123.45"},
+      {{"X", ftFMTBcd, 18, 2}, "-12345678901234.56", {"X", ftFloat}, nullptr},
+      {{"X", ftInteger}, "32768", {"X", ftSmallint}, nullptr},
+      {{"X", ftInteger}, "-32768", {"X", ftSmallint}, "-32768"},
+      {{"X", ftString, 30}, "'1.0000001'", {"X", ftFMTBcd, 15, 2}, nullptr},
+      {{"X", ftString, 30}, "'1,5'", {"X", ftFMTBcd, 15, 2}, nullptr},
+      {{"X", ftString, 30}, "'32768'", {"X", ftSmallint}, nullptr},
+      {{"X", ftString, 30}, "' 1.50'", {"X", ftFMTBcd, 15, 2}, "1.50"},
+      {{"X", ftString, 30}, "'12345678901234'", {"X", ftLargeint}, "12345678901234"},
+      {{"X", ftString, 30}, "'-9223372036854775808'", {"X", ftLargeint}, "-9223372036854775808"},
+      {{"X", ftString, 30}, "'0.1'", {"X", ftFloat}, "0.1"},
+      {{"X", ftString, 30}, "'0.30000000000000004'", {"X", ftFloat}, nullptr},
+      {{"X", ftString, 30}, "'01/02/2021'", {"X", ftDate}, "2021-02-01"},
+      {{"X", ftString, 30}, "'2021-02-01'", {"X", ftDate}, "2021-02-01"},
+      {{"X", ftString, 30}, "'31/02/2021'", {"X", ftDate}, nullptr},
+      {{"X", ftString, 30}, "'01/02/2021 10:30:00'", {"X", ftDate}, nullptr},
+      {{"X", ftString, 30}, "'01/02/2021 10:30:00'", {"X", ftTimeStamp}, "2021-02-01 10:30:00"},
+  };
+  for (const auto& [de, valor, para, lido] : kCases) {
+    const std::string label =
+        Format("%s to %s", valor, session->dialect.TypeName({para.tipo, para.tamanho, para.escala}));
+    conv->DeletarTabela("R");
+    CriarTabela(*conv, "R", {{"ID", ftInteger}, de}, "ID");
+    Exec(Format("INSERT INTO R VALUES (1, %s)", valor));
+    Exec("INSERT INTO R VALUES (2, NULL)");
+    const Snapshot before = TakeSnapshot(*session);
+    const std::string error = ErrorOf([&] { conv->MudarTipoCampo("R", "X", para.tipo, para.tamanho, para.escala); });
+    if (lido != nullptr) {
+      EXPECT_EQ(error, "") << label;
+      EXPECT_THAT(Select("SELECT X FROM R ORDER BY ID"), ElementsAre(lido, "NULL")) << label;
+    } else {
+      EXPECT_THAT(error, AllOf(HasSubstr("R.X"), HasSubstr(host::ReplaceAll(valor, "'", "")))) << label;
+      EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "") << label;
+    }
+  }
+}
+
+TEST_P(SchemaRequests, ARetypeUnderAViewIsAllOrNothing) {
+  conv->CriarVisao("VISAOCONTA", "SELECT ID, CONTA FROM T");
+  const Snapshot before = TakeSnapshot(*session);
+  const std::string error = ErrorOf([&] { conv->MudarTipoCampo("T", "CONTA", ftString, 20); });
+  // PostgreSQL takes the view along; Firebird will not drop the old column under it.
+  if (OnFirebird()) {
+    EXPECT_THAT(error, HasSubstr("VISAOCONTA"));
+    EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
+  } else {
+    EXPECT_EQ(error, "");
+    EXPECT_THAT(Select("SELECT CONTA FROM VISAOCONTA ORDER BY ID"), ElementsAre("123456789012345", "7"));
+  }
 }
 
 TEST_P(SchemaRequests, AColumnCanGrowUnderItsViews) {
@@ -146,6 +227,8 @@ TEST_P(SchemaRequests, TriggersAreReplacedSwitchedAndDropped) {
   ControlaEstadoTrigger("T", "TBU", Inativa);
   EXPECT_EQ(touch(), "0");
   ControlaEstadoTrigger("T", "TBU", Ativa);
+  EXPECT_EQ(touch(), "2");
+  conv->DeletarTRIGGER("TBU", "PAI");
   EXPECT_EQ(touch(), "2");
   conv->DeletarTRIGGER("TBU", "t");
   EXPECT_EQ(touch(), "0");

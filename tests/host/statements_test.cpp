@@ -53,6 +53,34 @@ TEST_P(Statements, ValuesComeBackAsTheyWentIn) {
   EXPECT_THROW(ValorParaSQL("1; DROP TABLE T", ftFMTBcd), Erro);
 }
 
+TEST_P(Statements, ANegativeNumberCannotBeginAComment) {
+  const struct {
+    Variant valor;
+    TFieldType tipo;
+    const char* lido;
+  } kCases[] = {
+      {-5, ftUnknown, "6"},     {-5, ftInteger, "6"}, {"-7", ftLargeint, "8"}, {Decimal{"-0.5"}, ftFMTBcd, "1.5"},
+      {-0.25, ftFloat, "1.25"},
+  };
+  for (const auto& [valor, tipo, lido] : kCases) {
+    EXPECT_THAT(Select(Format("SELECT 1-%s FROM T", ValorParaSQL(valor, tipo))), ElementsAre(lido)) << lido;
+  }
+}
+
+TEST_P(Statements, ALockHeldElsewhereEndsTheWaitAsKindThree) {
+  host::Session other(database->Connect(), GetParam());
+  other.Begin();
+  other.Execute("UPDATE T SET NOME = 'outra' WHERE ID = 1");
+  try {
+    session->Execute("UPDATE T SET NOME = 'esta' WHERE ID = 1");
+    ADD_FAILURE() << "the row was not locked";
+  } catch (const host::DatabaseError& error) {
+    EXPECT_EQ(session->dialect.Classify(error), neLockConflict);
+    EXPECT_THAT(error.what(), HasSubstr("another session holds the table"));
+  }
+  other.Rollback();
+}
+
 TEST_P(Statements, EscapesAreRewrittenAndNest) {
   const std::pair<const char*, const char*> kCases[] = {
       {"{UCASE(NOME)}", "IMPORTAÇÃO"},
@@ -118,6 +146,10 @@ TEST_P(Statements, LookupsFindFreeCodes) {
   EXPECT_EQ(nDMSQLDataSet.PegarProximoCodigo("T", "ID"), 5);
   EXPECT_EQ(nDMSQLDataSet.PegarProximoCodigoInt("T", "ID", "ID > 9"), 1);
   EXPECT_EQ(nDMSQLDataSet.PegarCodigoVago("T", "ID", "ID < 5"), 3);
+  const std::pair<const char*, std::int64_t> kAboveABound[] = {{"ID > 10", 11}, {"ID >= 4", 5}, {"ID >= 3", 3}};
+  for (const auto& [condicao, vago] : kAboveABound) {
+    EXPECT_EQ(nDMSQLDataSet.PegarCodigoVago("T", "ID", condicao), vago) << condicao;
+  }
   EXPECT_THROW(nDMSQLDataSet.PegarCodigoVago("T", "ID", "ID < 3"), Erro);
   EXPECT_TRUE(nDMSQLDataSet.PegarValorCampo("T", "NOME", "ID = 3").IsNull());
 }
