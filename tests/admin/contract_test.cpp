@@ -15,11 +15,22 @@ TEST(AdminPlugins, ExportExactlyTheirOperations) {
        "RestoreConn Versao "},
       {"WardelMSSQL", "CriarDataBase PegarUsuarios Versao "},
       {"WardelPostgreSQL", "CriarDataBase PegarUsuarios Versao "}};
+  const auto exportsOf = [](const std::filesystem::path& file) {
+    return host::ReplaceAll(RunOrThrow({{"nm", "-D", "--defined-only", "--just-symbols", file}, {"LC_ALL=C"}}).out,
+                            "\n", " ");
+  };
   for (const auto& [plugin, exports] : kExports) {
-    const auto symbols = RunOrThrow(
-        {{"nm", "-D", "--defined-only", "--just-symbols", runner::PluginFolder() / (plugin + ".so")}, {"LC_ALL=C"}});
-    EXPECT_EQ(host::ReplaceAll(symbols.out, "\n", " "), exports);
+    EXPECT_EQ(exportsOf(runner::PluginFolder() / (plugin + ".so")), exports);
   }
+  // The copies that the tests build are linked as the shipped ones are.
+  std::size_t copies = 0;
+  for (const auto& file : host::FilesIn(runner::PluginFolder().parent_path() / "test_plugins")) {
+    const auto shipped = std::ranges::find(kExports, file.stem().string(), &std::pair<std::string, std::string>::first);
+    ASSERT_NE(shipped, std::end(kExports)) << file;
+    EXPECT_EQ(exportsOf(file), shipped->second) << file;
+    ++copies;
+  }
+  EXPECT_GT(copies, 0U);
 }
 
 TEST(AdminPlugins, ATargetWithoutServerGoesToThatOfTheOpenDatabase) {
