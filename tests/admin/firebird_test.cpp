@@ -128,10 +128,11 @@ TEST_P(FirebirdAdmin, TheThirdScriptRunsUpToTheStatementThatIsRejected) {
               ElementsAre("it's; /* kept */|3|2"));
 }
 
-TEST(Gbak, GetsNoSwitchFromANameAndItsSilentFailureIsReported) {
-  const StandIn gbak("gbak", "exit 4 # LI-V2.5.9.1 Firebird 2.5");
+TEST(Gbak, GetsNoSwitchFromANameNorALoginOnItsCommandLineAndItsSilentFailureIsReported) {
+  const StandIn gbak("gbak", "echo \"$ISC_USER $ISC_PASSWORD\" > \"$0.login\"; exit 4 # LI-V2.5.9.1 Firebird 2.5");
   const Outcome outcome = Admin("firebird:-novo.fdb", {"restore", "./b", "--service-manager", "--deactivate-indexes"});
-  EXPECT_EQ(gbak.Arguments(), Format("-c|-z|-V|-I|./b|./-novo.fdb|-user|SYSDBA|-pas|%s|-PAGE_SIZE|8192|", kPassword));
+  EXPECT_EQ(gbak.Arguments(), "-c|-z|-V|-I|./b|./-novo.fdb|-PAGE_SIZE|8192|");
+  EXPECT_EQ(gbak.Written(".login"), Format("SYSDBA %s\n", kPassword));
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_THAT(outcome.err, testing::ContainsRegex("fbclient.dll é 3.0.*esperava-se 2.5.9.1.*Restore: Error cod: 4"));
 }
