@@ -98,16 +98,20 @@ void RestoreConn(TnDMConexao& dm, Texto senha, Texto arquivo, Texto destino, Ser
 }
 
 void CriarDataBaseVazia(TnDMConexao& dm, Texto banco, Texto usuario, Texto senha, Indices indices) {
+  Exigir(banco, "CriarDataBaseVazia: ANewDatabase não poder ser nil");
   const std::string aberto = dm.SQLConnection().GetDATABASENAME_KEY();
   const std::string biblioteca = dm.SQLConnection().ClientLibrary();
   const std::string versao = dm.ExpectedVersion();
-  const std::string arquivo = texto::ChangeFileExt(banco, ".fbk");
   const Login atual = LoginDe(dm);
   const Login dono = LoginDe(dm, usuario, senha);
   ComConexaoFechada(dm, [&] {
-    Backup(aberto, atual.usuario, atual.senha, arquivo, Servico::ServiceManager, nullptr, Espera::Parcial,
-           Detalhe::Verbose, versao, biblioteca, Conteudo::MetadataOnly);
-    Restore(CompletarServidor(banco, aberto), dono.usuario, dono.senha, arquivo, Servico::ServiceManager, nullptr,
+    // A file of its own, which no backup of the user's can be: gbak runs here to write and read it, as a server's
+    // service manager could not reach it.
+    const TArquivoPrivado copia;
+    const std::string arquivo = copia.Caminho().string();
+    Backup(aberto, atual.usuario, atual.senha, arquivo, Servico::Direto, nullptr, Espera::Parcial, Detalhe::Verbose,
+           versao, biblioteca, Conteudo::MetadataOnly);
+    Restore(CompletarServidor(banco, aberto), dono.usuario, dono.senha, arquivo, Servico::Direto, nullptr,
             Espera::Parcial, Detalhe::Verbose, versao, biblioteca, indices);
   });
 }

@@ -13,9 +13,10 @@ namespace hublo::test {
 using namespace admin;
 using runner::AdminPlugin;
 
-inline Outcome Admin(const std::string& url, Lines arguments, Lines environment = {}, std::string input = {}) {
+inline Outcome Admin(const std::string& url, Lines arguments, Lines environment = {}, std::string input = {},
+                     std::filesystem::path folder = {}) {
   arguments.insert(arguments.begin(), {"--database", url, "admin"});
-  return Hublodb({std::move(arguments), std::move(environment), std::move(input)});
+  return Hublodb({std::move(arguments), std::move(environment), std::move(input), std::move(folder)});
 }
 
 /// The output of a run that must succeed without a warning.
