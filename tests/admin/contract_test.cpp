@@ -51,5 +51,18 @@ TEST(AdminPlugins, AnOperationThatIsLackingSaysSoWithoutLoggingIn) {
   ExpectFailure(Admin("oracle:DSN=x", {"backup", "x", "--metadata-only"}), "does not offer --metadata-only");
 }
 
+TEST(AdminPlugins, AnOptionThatThePluginWouldIgnoreIsRefusedWithoutLoggingIn) {
+  const std::tuple<std::string, Lines, std::string> kCases[] = {
+      {"postgresql://nowhere/x", {"create", "novo", "--user", "dono"}, "--user"},
+      {"sqlserver:DSN=x", {"create", "novo", "--user", ""}, "--user"},
+      {"firebird://nowhere/x", {"add-user", "ana", "--group", "g"}, "--group"},
+      {"oracle:DSN=x", {"modify-user", "ana", "--last-name", ""}, "--last-name"},
+      {"oracle:DSN=x", {"restore", "b", "--service-manager"}, "--service-manager"},
+  };
+  for (const auto& [url, arguments, option] : kCases) {
+    ExpectFailure(Admin(url, arguments, {"HUBLODB_NEW_PASSWORD=x"}), "does not offer " + option);
+  }
+}
+
 }  // namespace
 }  // namespace hublo::test
