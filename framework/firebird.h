@@ -61,7 +61,7 @@ class TIBSecurityService {
 
   /// Empty fields are not sent.
   void AddUser(const UsuarioDoServidor& usuario) const;
-  /// Sets the three names as given, so that an empty one is cleared. An empty password is kept as it is.
+  /// Sets the three names as given, so that an empty one is cleared. An empty password leaves the password alone.
   void ModifyUser(const UsuarioDoServidor& usuario) const;
   void DeleteUser(const std::string& nome) const;
   std::vector<UsuarioDoServidor> DisplayUsers() const;
