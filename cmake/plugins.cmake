@@ -7,15 +7,20 @@ function(hublo_glob variable folder)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A plug-in named after its folder, built from all its sources. It exports only what the version script lists, and
-# links the host library and no other plug-in.
+# Links `target` as a plug-in: it exports only what the version script lists, leaves no symbol to be found when it is
+# loaded, and links the host library and no other plug-in. Every plug-in goes through here, test copies too.
+function(hublo_link_plugin target version_script)
+  set_target_properties(${target} PROPERTIES PREFIX "" LINK_DEPENDS ${version_script})
+  target_link_libraries(${target} PRIVATE hublo)
+  target_link_options(${target} PRIVATE LINKER:--version-script=${version_script} LINKER:--no-undefined)
+endfunction()
+
+# A plug-in named after its folder, built from all its sources.
 function(hublo_add_plugin folder version_script)
   cmake_path(GET folder FILENAME name)
   hublo_glob(sources ${folder})
   add_library(${name} MODULE ${sources})
-  set_target_properties(${name} PROPERTIES
-    PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${HUBLO_PLUGIN_FOLDER} LINK_DEPENDS ${version_script})
-  target_link_libraries(${name} PRIVATE hublo)
-  target_link_options(${name} PRIVATE LINKER:--version-script=${version_script} LINKER:--no-undefined)
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${HUBLO_PLUGIN_FOLDER})
+  hublo_link_plugin(${name} ${version_script})
   add_dependencies(plugins ${name})
 endfunction()

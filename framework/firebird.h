@@ -53,12 +53,15 @@ struct UsuarioDoServidor {
   std::string LastName = {};
 };
 
-/// The users of a server, reached over TCP, or locally when no server is named. Empty fields are not sent.
+/// The users of a server, reached over TCP, or locally when no server is named. A user name that the server would not
+/// keep exactly as given, but for its ASCII letters in upper case, is refused before anything is sent.
 class TIBSecurityService {
  public:
   TIBSecurityService(std::string servidor, Login login) : servidor_(std::move(servidor)), login_(std::move(login)) {}
 
+  /// Empty fields are not sent.
   void AddUser(const UsuarioDoServidor& usuario) const;
+  /// Sets the three names as given, so that an empty one is cleared. An empty password leaves the password alone.
   void ModifyUser(const UsuarioDoServidor& usuario) const;
   void DeleteUser(const std::string& nome) const;
   std::vector<UsuarioDoServidor> DisplayUsers() const;

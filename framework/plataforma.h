@@ -37,15 +37,32 @@ class TnFraProgresso {
 };
 
 /// Runs a program with its arguments, without a shell and without input, and gives its exit code. One that cannot be
-/// started gives 127 and no output.
-int CaptureExecute(const TStrings& comando, const std::function<void(std::string_view linha)>& aCadaLinha);
+/// started gives 127 and no output. `ambiente` holds NAME=value lines that the program finds in its environment
+/// besides, or in the place of, those of this process: the way to hand it a secret that no process list may show.
+int CaptureExecute(const TStrings& comando, const TStrings& ambiente,
+                   const std::function<void(std::string_view linha)>& aCadaLinha);
 /// The same, appending the lines to `saida`.
-int WinExec32AndRedirectOutput(const TStrings& comando, std::string& saida);
+int WinExec32AndRedirectOutput(const TStrings& comando, const TStrings& ambiente, std::string& saida);
 
 std::filesystem::path DiretorioDoPrograma();
 bool FileExists(const std::filesystem::path& arquivo);
 /// Overwrites. It does nothing where both names stand for one file of this system.
 void CopyFile(const std::filesystem::path& origem, const std::filesystem::path& destino);
+
+/// A new file that only this system's user may open, in the folder for temporary files, holding `conteudo`. It is
+/// removed with this object, so that no name that a caller gave is ever written over.
+class TArquivoPrivado {
+ public:
+  explicit TArquivoPrivado(std::string_view conteudo = {});
+  TArquivoPrivado(const TArquivoPrivado&) = delete;
+  TArquivoPrivado& operator=(const TArquivoPrivado&) = delete;
+  ~TArquivoPrivado();
+
+  const std::filesystem::path& Caminho() const { return caminho_; }
+
+ private:
+  std::filesystem::path caminho_;
+};
 
 /// The version of a Firebird file, such as "3.0.11.33637"; empty when it is missing or states none.
 std::string GetVersao(const std::filesystem::path& arquivo);

@@ -1,7 +1,10 @@
 #include "runner/admin.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "host/connection/login.h"
 #include "host/conversion/session.h"
@@ -15,17 +18,19 @@ namespace {
 using namespace admin;
 
 struct Options {
-  std::string database, file;
-  std::string user, group, firstName, middleName, lastName;
+  std::string database, file, user;
+  // Unset where not given, for a plug-in that would ignore them.
+  std::optional<std::string> owner, group, firstName, middleName, lastName;
   Servico service = Servico::Direto;
   Conteudo contents = Conteudo::Tudo;
   Indices indexes = Indices::Ativos;
   bool progress = false;
 };
 
+// An empty one counts as none.
 std::string NewPassword() {
   const auto password = host::Setting("HUBLODB_NEW_PASSWORD");
-  return password ? *password : host::ReadSecret("Password: ");
+  return password && !password->empty() ? *password : host::ReadSecret("Password: ");
 }
 
 void Print(const TStrings& lines) {
@@ -55,12 +60,13 @@ class Administration {
   }
 
   void Create() {
-    Connected<TCriarDataBase>("CriarDataBase")(nDMConexao, options_.database, options_.user, OwnerPassword());
+    Unused(options_.owner.has_value(), "--user", {TTipoCon::SqlServer, TTipoCon::PostgreSQL});
+    Connected<TCriarDataBase>("CriarDataBase")(nDMConexao, options_.database, Owner(), OwnerPassword());
     if (host::LoggedErrors() != 0) throw Erro("the database was not created, or only in part");
   }
 
   void CreateEmpty() {
-    Connected<TCriarDataBaseVazia>("CriarDataBaseVazia")(nDMConexao, options_.database, options_.user, OwnerPassword(),
+    Connected<TCriarDataBaseVazia>("CriarDataBaseVazia")(nDMConexao, options_.database, Owner(), OwnerPassword(),
                                                          options_.indexes);
   }
 
@@ -72,6 +78,7 @@ class Administration {
   }
 
   void Restore() {
+    Unused(options_.service == Servico::ServiceManager, "--service-manager", {TTipoCon::Oracle});
     const auto login = host::LoginOf(url_);
     WithFirebirdOption(options_.indexes, "--deactivate-indexes", [&](auto... option) {
       if (!options_.database.empty()) {
@@ -126,12 +133,25 @@ class Administration {
   }
 
   void WriteUser(const char* operation) {
-    Connected<TGravarUser>(operation)(nDMConexao, options_.user, NewPassword(), options_.group, options_.firstName,
-                                      options_.middleName, options_.lastName);
+    Unused(options_.group.has_value(), "--group", {TTipoCon::Firebird});
+    for (const auto& [name, flag] :
+         {std::pair(&options_.firstName, "--first-name"), std::pair(&options_.middleName, "--middle-name"),
+          std::pair(&options_.lastName, "--last-name")}) {
+      Unused(name->has_value(), flag, {TTipoCon::Oracle});
+    }
+    Connected<TGravarUser>(operation)(nDMConexao, options_.user, NewPassword(), options_.group.value_or(""),
+                                      options_.firstName.value_or(""), options_.middleName.value_or(""),
+                                      options_.lastName.value_or(""));
+  }
+
+  /// Refuses an option given to a server whose plug-in would ignore it.
+  void Unused(bool given, const char* flag, std::initializer_list<TTipoCon> ignoring) const {
+    if (given && std::ranges::find(ignoring, url_.server) != ignoring.end()) throw plugin_.Lacks(flag);
   }
 
   bool OnOracle() const { return url_.server == TTipoCon::Oracle; }
-  std::string OwnerPassword() const { return options_.user.empty() ? "" : NewPassword(); }
+  std::string Owner() const { return options_.owner.value_or(""); }
+  std::string OwnerPassword() const { return Owner().empty() ? "" : NewPassword(); }
   TnFraProgresso* Frame() { return options_.progress ? &frame_ : nullptr; }
 
   host::DatabaseUrl url_;
@@ -169,12 +189,13 @@ void AddAdminCommands(CLI::App& app, const std::string& url) {
   add("databases", "List the databases that the server has open", &Administration::Databases);
   add("users", "List the server's users", &Administration::Users);
   auto* addUser = add("add-user", "Add a user to the server", &Administration::AddUser);
-  auto* modifyUser = add("modify-user", "Change a user's password or names", &Administration::ModifyUser);
+  auto* modifyUser = add("modify-user", "Set a user's password and names", &Administration::ModifyUser);
   auto* deleteUser = add("delete-user", "Drop a user", &Administration::DeleteUser);
 
   for (auto* command : {create, createEmpty}) {
     command->add_option("name", options->database, "The new database; on Oracle its tablespace")->required();
-    command->add_option("--user", options->user, "Its owner; on Oracle the new schema");
+    command->add_option("--user", options->owner,
+                        "Its owner; on Oracle the new schema. Not on SQL Server or PostgreSQL");
   }
   for (auto* command : {backup, restore}) {
     command->add_option("file", options->file, "The backup")->required();
@@ -188,12 +209,13 @@ void AddAdminCommands(CLI::App& app, const std::string& url) {
     AddSwitch(command, "--deactivate-indexes", options->indexes, Indices::Desativados, "Leave the indexes inactive");
   }
   for (auto* command : {addUser, modifyUser, deleteUser}) command->add_option("name", options->user)->required();
-  addUser->add_option("--group", options->group, "Oracle: the user's default tablespace");
+  addUser->add_option("--group", options->group, "Oracle only: the user's default tablespace");
   for (auto* command : {addUser, modifyUser}) {
-    command->add_option("--first-name", options->firstName);
-    command->add_option("--middle-name", options->middleName);
-    command->add_option("--last-name", options->lastName);
+    command->add_option("--first-name", options->firstName, "Firebird only");
+    command->add_option("--middle-name", options->middleName, "Firebird only");
+    command->add_option("--last-name", options->lastName, "Firebird only");
   }
+  modifyUser->footer("The names given replace the stored ones, and a name left out is cleared.");
 }
 
 }  // namespace hublo::runner

@@ -7,28 +7,31 @@
 namespace hublo::admin {
 namespace {
 
-// gbak would take a name that begins with "-" for a switch.
+// gbak would take a name that begins with "-" for a switch, and these for its standard output and input.
 std::string Arquivo(Texto nome) {
-  return Format(nome.starts_with('-') ? "./%s" : "%s", nome);
+  const bool especial = nome.starts_with('-') || nome == "stdout" || nome == "stdin";
+  return Format(especial ? "./%s" : "%s", nome);
 }
 
 class Gbak {
  public:
-  Gbak(const char* operacao, Detalhe detalhe) : argumentos{CaminhoDoGbak(), operacao, "-z"} {
-    if (detalhe == Detalhe::Verbose) argumentos.emplace_back("-V");
+  /// The login goes in gbak's environment, which no other user can read, as anybody can its command line.
+  Gbak(const char* operacao, Detalhe detalhe, Texto usuario, Texto senha)
+      : execucao{.comando = {CaminhoDoGbak(), operacao, "-z"},
+                 .ambiente = {Format("ISC_USER=%s", usuario), Format("ISC_PASSWORD=%s", senha)},
+                 .segredos = {std::string(senha)}} {
+    if (detalhe == Detalhe::Verbose) Add({"-V"});
   }
 
-  void Add(const TStrings& mais) { argumentos.insert(argumentos.end(), mais.begin(), mais.end()); }
+  void Add(const TStrings& mais) { execucao.comando.insert(execucao.comando.end(), mais.begin(), mais.end()); }
 
-  void AddCopia(Texto origem, Texto destino, Texto usuario, Texto senha) {
-    Add({Arquivo(origem), Arquivo(destino), "-user", std::string(usuario), "-pas", std::string(senha)});
-  }
+  void AddCopia(Texto origem, Texto destino) { Add({Arquivo(origem), Arquivo(destino)}); }
 
   void AddServico(const std::string& servidor, const char* servico) {
     if (!servidor.empty()) Add({"-SE", servidor + ":" + servico});
   }
 
-  TStrings argumentos;
+  Execucao execucao;
 };
 
 }  // namespace
@@ -50,12 +53,12 @@ void Backup(Texto banco, Texto usuario, Texto senha, Texto arquivo, Servico serv
   }
   AjustarArquivosDoGbak(versao, biblioteca);
 
-  Gbak gbak("-b", detalhe);
-  gbak.AddCopia(nome.caminho, arquivo, usuario, senha);
+  Gbak gbak("-b", detalhe, usuario, senha);
+  gbak.AddCopia(nome.caminho, arquivo);
   if (conteudo == Conteudo::MetadataOnly) gbak.Add({"-m"});
   gbak.AddServico(nome.servidor, "Backup Database");
 
-  const auto falha = ExecutarFerramenta(gbak.argumentos, senha, progresso, espera);
+  const auto falha = ExecutarFerramenta(gbak.execucao, progresso, espera);
   if (!falha) return;
   if (progresso == nullptr) throw Erro("Backup:\r\n" + falha->Motivo());
   throw Erro(
@@ -67,12 +70,12 @@ void Restore(Texto banco, Texto usuario, Texto senha, Texto arquivo, Servico ser
   const NomeDeBanco nome = SepararServidor(banco, servico);
   AjustarArquivosDoGbak(AjustarGbak(versaoEsperada), biblioteca);
 
-  Gbak gbak("-c", detalhe);
+  Gbak gbak("-c", detalhe, usuario, senha);
   if (indices == Indices::Desativados) gbak.Add({"-I"});
-  gbak.AddCopia(arquivo, nome.caminho, usuario, senha);
+  gbak.AddCopia(arquivo, nome.caminho);
   gbak.AddServico(nome.servidor, "Restore Database");
   gbak.Add({"-PAGE_SIZE", "8192"});
-  ExecutarRestore(gbak.argumentos, senha, progresso, espera);
+  ExecutarRestore(gbak.execucao, progresso, espera);
 }
 
 void BackupConn(TnDMConexao& dm, Texto arquivo, Servico servico, TnFraProgresso* progresso, Espera espera,
@@ -95,16 +98,20 @@ void RestoreConn(TnDMConexao& dm, Texto senha, Texto arquivo, Texto destino, Ser
 }
 
 void CriarDataBaseVazia(TnDMConexao& dm, Texto banco, Texto usuario, Texto senha, Indices indices) {
+  Exigir(banco, "CriarDataBaseVazia: ANewDatabase não poder ser nil");
   const std::string aberto = dm.SQLConnection().GetDATABASENAME_KEY();
   const std::string biblioteca = dm.SQLConnection().ClientLibrary();
   const std::string versao = dm.ExpectedVersion();
-  const std::string arquivo = texto::ChangeFileExt(banco, ".fbk");
   const Login atual = LoginDe(dm);
   const Login dono = LoginDe(dm, usuario, senha);
   ComConexaoFechada(dm, [&] {
-    Backup(aberto, atual.usuario, atual.senha, arquivo, Servico::ServiceManager, nullptr, Espera::Parcial,
-           Detalhe::Verbose, versao, biblioteca, Conteudo::MetadataOnly);
-    Restore(CompletarServidor(banco, aberto), dono.usuario, dono.senha, arquivo, Servico::ServiceManager, nullptr,
+    // A file of its own, which no backup of the user's can be: gbak runs here to write and read it, as a server's
+    // service manager could not reach it.
+    const TArquivoPrivado copia;
+    const std::string arquivo = copia.Caminho().string();
+    Backup(aberto, atual.usuario, atual.senha, arquivo, Servico::Direto, nullptr, Espera::Parcial, Detalhe::Verbose,
+           versao, biblioteca, Conteudo::MetadataOnly);
+    Restore(CompletarServidor(banco, aberto), dono.usuario, dono.senha, arquivo, Servico::Direto, nullptr,
             Espera::Parcial, Detalhe::Verbose, versao, biblioteca, indices);
   });
 }

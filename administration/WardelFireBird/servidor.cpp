@@ -70,15 +70,18 @@ bool PegarUsuarios(TnDMConexao& dm, TStrings* sessoes) {
 
 void AddUser(TnDMConexao& dm, Texto usuario, Texto senha, Texto /*grupo*/, Texto nome, Texto nomeDoMeio,
              Texto sobrenome) {
+  ExigirLogin("AddUser", usuario, senha);
   Seguranca(dm).AddUser(Usuario(usuario, senha, nome, nomeDoMeio, sobrenome));
 }
 
 void ModifyUser(TnDMConexao& dm, Texto usuario, Texto senha, Texto /*grupo*/, Texto nome, Texto nomeDoMeio,
                 Texto sobrenome) {
+  ExigirLogin("ModifyUser", usuario, senha);
   Seguranca(dm).ModifyUser(Usuario(usuario, senha, nome, nomeDoMeio, sobrenome));
 }
 
 void DeleteUser(TnDMConexao& dm, Texto usuario) {
+  Exigir(usuario, "DeleteUser: AUserName não poder ser nil");
   Seguranca(dm).DeleteUser(std::string(usuario));
 }
 

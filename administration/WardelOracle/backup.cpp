@@ -36,6 +36,24 @@ std::string BancoAberto(TnDMConexao& dm) {
   return texto::Values(dm.SQLConnection().Params(), "Database");
 }
 
+/// EXP or IMP with the logon in a parameter file of their own, where no process list shows its password.
+struct ComLogon {
+  ComLogon(const char* programa, Texto usuario, Texto senha, Texto conexao, const TStrings& parametros)
+      : arquivo(Format("USERID=%s\n", Logon(usuario, senha, conexao))),
+        // The tool may echo the password as it stands in the logon, in quotes.
+        execucao{.comando = {programa, "PARFILE=" + Valor(arquivo.Caminho().string())},
+                 .segredos = {ParteDoLogon(senha), std::string(senha)}},
+        semSenha(Format("%s %s", programa, Logon(usuario, {}, conexao))) {
+    execucao.comando.insert(execucao.comando.end(), parametros.begin(), parametros.end());
+    for (const std::string& parametro : parametros) semSenha += " " + parametro;
+  }
+
+  const TArquivoPrivado arquivo;
+  Execucao execucao;
+  /// The command line as it would be with the logon on it, but without the password.
+  std::string semSenha;
+};
+
 }  // namespace
 
 extern "C" {
@@ -47,23 +65,18 @@ TRestoreConn<> RestoreConn;
 void Backup(Texto banco, Texto usuario, Texto senha, Texto arquivo, Servico servico, TnFraProgresso* progresso,
             Espera espera, Detalhe /*detalhe*/, Texto /*versaoEsperada*/, Texto /*biblioteca*/) {
   const std::string conexao = SepararServidor(banco, servico).caminho;
-  const auto comando = [&](Texto senhaNoLogon) -> TStrings {
-    return {"EXP.EXE", Logon(usuario, senhaNoLogon, conexao), "OWNER=" + Valor(usuario),
-            Arquivo("FILE", arquivo, ".DMP"), Arquivo("LOG", arquivo, ".LOG")};
-  };
-  const auto falha = ExecutarFerramenta(comando(senha), senha, progresso, espera);
+  const ComLogon exp("EXP.EXE", usuario, senha, conexao,
+                     {"OWNER=" + Valor(usuario), Arquivo("FILE", arquivo, ".DMP"), Arquivo("LOG", arquivo, ".LOG")});
+  const auto falha = ExecutarFerramenta(exp.execucao, progresso, espera);
   if (!falha) return;
-  std::string linha;
-  for (const std::string& argumento : comando({})) linha += argumento + " ";
-  throw Erro(
-      Format("Backup:\r\n%s\r\n%s", progresso != nullptr ? falha->Codigo() : falha->Motivo(), texto::Trim(linha)));
+  throw Erro(Format("Backup:\r\n%s\r\n%s", progresso != nullptr ? falha->Codigo() : falha->Motivo(), exp.semSenha));
 }
 
 void Restore(Texto banco, Texto usuario, Texto senha, Texto arquivo, Servico /*servico*/, TnFraProgresso* progresso,
              Espera espera, Detalhe /*detalhe*/, Texto /*versaoEsperada*/, Texto /*biblioteca*/) {
-  ExecutarRestore({"IMP.EXE", Logon(usuario, senha, banco.substr(0, banco.find(':'))), "FULL=YES", "IGNORE=YES",
-                   Arquivo("FILE", arquivo, ".DMP"), Arquivo("LOG", arquivo, ".LOG")},
-                  senha, progresso, espera);
+  const ComLogon imp("IMP.EXE", usuario, senha, banco.substr(0, banco.find(':')),
+                     {"FULL=YES", "IGNORE=YES", Arquivo("FILE", arquivo, ".DMP"), Arquivo("LOG", arquivo, ".LOG")});
+  ExecutarRestore(imp.execucao, progresso, espera);
 }
 
 void BackupConn(TnDMConexao& dm, Texto arquivo, Servico servico, TnFraProgresso* progresso, Espera espera) {

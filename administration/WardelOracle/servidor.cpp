@@ -38,15 +38,6 @@ std::string CriarUsuario(Texto usuario, Texto senha, Texto tablespace) {
                 Senha(senha), Nome(tablespace));
 }
 
-void Exigir(Texto valor, const char* mensagem) {
-  if (valor.empty()) throw Erro(mensagem);
-}
-
-void ExigirLogin(Texto usuario, Texto senha) {
-  Exigir(usuario, "AddUser: AUserName não poder ser nil");
-  Exigir(senha, "AddUser: AUserPass não poder ser nil");
-}
-
 }  // namespace
 
 extern "C" {
@@ -82,7 +73,7 @@ void PegarDataBases(TnDMConexao& /*dm*/, TStrings* /*bancos*/, std::int32_t& /*n
 // The group is the user's default tablespace.
 void AddUser(TnDMConexao& /*dm*/, Texto usuario, Texto senha, Texto grupo, Texto /*nome*/, Texto /*nomeDoMeio*/,
              Texto /*sobrenome*/) {
-  ExigirLogin(usuario, senha);
+  ExigirLogin("AddUser", usuario, senha);
   Exigir(grupo, "AddUser: AGroupName não poder ser nil");
   ExecutarSQLDireto(CriarUsuario(usuario, senha, grupo) + " ACCOUNT UNLOCK");
   for (const Texto papel : {"CONNECT", "DBA"}) {
@@ -92,7 +83,8 @@ void AddUser(TnDMConexao& /*dm*/, Texto usuario, Texto senha, Texto grupo, Texto
 
 void ModifyUser(TnDMConexao& /*dm*/, Texto usuario, Texto senha, Texto /*grupo*/, Texto /*nome*/, Texto /*nomeDoMeio*/,
                 Texto /*sobrenome*/) {
-  ExigirLogin(usuario, senha);
+  // In the words of AddUser, as the application has them.
+  ExigirLogin("AddUser", usuario, senha);
   ExecutarSQLDireto(Format("ALTER USER %s IDENTIFIED BY %s", Nome(usuario), Senha(senha)));
 }
 

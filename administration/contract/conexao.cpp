@@ -1,5 +1,7 @@
 #include "administration/contract/conexao.h"
 
+#include "framework/util.h"
+
 namespace hublo::admin {
 
 void Finalmente(const std::function<void()>& trabalho, const std::function<void()>& sempre) {
@@ -22,6 +24,15 @@ Login LoginDe(TnDMConexao& dm, Texto usuario, Texto senha) {
   const TStrings parametros = dm.SQLConnection().Params();
   return {usuario.empty() ? texto::Values(parametros, "USER_NAME") : std::string(usuario),
           senha.empty() ? texto::Values(parametros, "PASSWORD") : std::string(senha)};
+}
+
+void Exigir(Texto valor, const char* mensagem) {
+  if (valor.empty()) throw Erro(mensagem);
+}
+
+void ExigirLogin(const char* operacao, Texto usuario, Texto senha) {
+  Exigir(usuario, Format("%s: AUserName não poder ser nil", operacao).c_str());
+  Exigir(senha, Format("%s: AUserPass não poder ser nil", operacao).c_str());
 }
 
 TStrings& ExigirLista(TStrings* lista, const char* mensagem) {

@@ -15,6 +15,11 @@ void ComConexaoFechada(TnDMConexao& dm, const std::function<void()>& trabalho);
 /// The given user and password, and for one that is empty the open connection's.
 Login LoginDe(TnDMConexao& dm, Texto usuario = {}, Texto senha = {});
 
+/// An empty text counts as a missing argument, for which `mensagem` is raised.
+void Exigir(Texto valor, const char* mensagem);
+/// The name and password of a user to be written, in the words of `operacao`.
+void ExigirLogin(const char* operacao, Texto usuario, Texto senha);
+
 /// Raises `mensagem` for a null list.
 TStrings& ExigirLista(TStrings* lista, const char* mensagem);
 TStrings& ExigirSessoes(TStrings* sessoes);

@@ -37,25 +37,31 @@ std::string Falha::Motivo() const {
   return texto::Trim(saida).empty() ? Codigo() : saida;
 }
 
-std::optional<Falha> ExecutarFerramenta(const TStrings& comando, Texto senha, TnFraProgresso* progresso,
-                                        Espera espera) {
-  const auto semSenha = [&](Texto saida) { return texto::StringReplace(std::string(saida), senha, "***"); };
+std::optional<Falha> ExecutarFerramenta(const Execucao& execucao, TnFraProgresso* progresso, Espera espera) {
+  const auto semSenha = [&](Texto texto) {
+    std::string saida(texto);
+    for (const std::string& segredo : execucao.segredos) {
+      if (!segredo.empty()) saida = texto::StringReplace(saida, segredo, "***");
+    }
+    return saida;
+  };
   int codigo = 0;
   std::string saida;
   if (progresso != nullptr) {
     const EmEspera emEspera(*progresso, espera);
-    codigo = CaptureExecute(comando, [&](Texto linha) { progresso->DoCaptureLine(semSenha(linha)); });
+    codigo = CaptureExecute(execucao.comando, execucao.ambiente,
+                            [&](Texto linha) { progresso->DoCaptureLine(semSenha(linha)); });
     saida = progresso->Saida;
   } else {
-    codigo = WinExec32AndRedirectOutput(comando, saida);
+    codigo = WinExec32AndRedirectOutput(execucao.comando, execucao.ambiente, saida);
     saida = semSenha(saida);
   }
   if (codigo == 0) return std::nullopt;
   return Falha{codigo, std::move(saida)};
 }
 
-void ExecutarRestore(const TStrings& comando, Texto senha, TnFraProgresso* progresso, Espera espera) {
-  if (const auto falha = ExecutarFerramenta(comando, senha, progresso, espera)) {
+void ExecutarRestore(const Execucao& execucao, TnFraProgresso* progresso, Espera espera) {
+  if (const auto falha = ExecutarFerramenta(execucao, progresso, espera)) {
     throw Erro("Restore:\r\n" + falha->Motivo());
   }
 }

@@ -18,10 +18,20 @@ struct Falha {
   std::string Motivo() const;
 };
 
-/// Runs a server's tool, in the progress frame if there is one. Should the tool echo `senha`, that is blotted out.
-[[nodiscard]] std::optional<Falha> ExecutarFerramenta(const TStrings& comando, Texto senha, TnFraProgresso* progresso,
+/// A server's tool as it is to run. The password goes in its environment or a file of its own, never in `comando`,
+/// which any process list shows.
+struct Execucao {
+  TStrings comando;
+  /// NAME=value lines that the tool finds in its environment.
+  TStrings ambiente = {};
+  /// The forms of the password that the tool may echo, each blotted out of its output in this order.
+  TStrings segredos = {};
+};
+
+/// Runs the tool, in the progress frame if there is one.
+[[nodiscard]] std::optional<Falha> ExecutarFerramenta(const Execucao& execucao, TnFraProgresso* progresso,
                                                       Espera espera);
 /// The same, raising the failure as that of a restore.
-void ExecutarRestore(const TStrings& comando, Texto senha, TnFraProgresso* progresso, Espera espera);
+void ExecutarRestore(const Execucao& execucao, TnFraProgresso* progresso, Espera espera);
 
 }  // namespace hublo::admin

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/firebird.h"
@@ -20,11 +22,30 @@ std::string_view ReadText(RespostaDeServico& answer) {
   return answer.Ler(static_cast<std::uint16_t>(isc_vax_integer(answer.Ler(2).data(), 2)));
 }
 
-std::string Request(char action, const UsuarioDoServidor& user) {
+// Firebird 3's longest, in bytes.
+constexpr std::size_t kLongestUserName = 31;
+
+// The server hands the request on as a command line, where a blank ends the name and a double quote is taken away, so
+// that such a name acts on another account. It upper-cases the ASCII letters alone: a name with other letters is
+// stored in a form that nobody can log in with.
+void CheckUserName(const std::string& name) {
+  const auto plain = [](unsigned char c) { return c > ' ' && c < 0x7F && c != '"'; };
+  if (!name.empty() && name.size() <= kLongestUserName && std::ranges::all_of(name, plain)) return;
+  throw Erro(
+      fmt::format("Firebird keeps no user named \"{}\": a user name is 1 to {} ASCII letters, digits or signs "
+                  "other than the double quote, without blanks",
+                  name, kLongestUserName));
+}
+
+enum class Names : bool { SentIfGiven, AlwaysSent };
+
+std::string Request(char action, const UsuarioDoServidor& user, Names names = Names::SentIfGiven) {
+  CheckUserName(user.UserName);
   std::string request(1, action);
   for (const auto& [tag, field] : kFields) {
     const std::string& value = user.*field;
-    if (value.empty()) continue;
+    const bool isName = tag != isc_spb_sec_username && tag != isc_spb_sec_password;
+    if (value.empty() && !(isName && names == Names::AlwaysSent)) continue;
     if (!std::in_range<std::uint8_t>(value.size())) throw Erro("a user's name or password is over 255 bytes long");
     // The server turns the request into a command line, where such a value would be a switch.
     if (value.starts_with('-') || value.starts_with('?')) {
@@ -80,7 +101,7 @@ void TIBSecurityService::AddUser(const UsuarioDoServidor& usuario) const {
 }
 
 void TIBSecurityService::ModifyUser(const UsuarioDoServidor& usuario) const {
-  Service(servidor_, login_).Run(Request(isc_action_svc_modify_user, usuario));
+  Service(servidor_, login_).Run(Request(isc_action_svc_modify_user, usuario, Names::AlwaysSent));
 }
 
 void TIBSecurityService::DeleteUser(const std::string& nome) const {

@@ -2,10 +2,13 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <regex>
+#include <system_error>
 
 #include "framework/plataforma.h"
 #include "framework/tipos.h"
@@ -53,6 +56,26 @@ bool FileExists(const fs::path& arquivo) {
 void CopyFile(const fs::path& origem, const fs::path& destino) {
   const fs::path source = host::SystemFile(origem);
   if (source != host::SystemFile(destino)) fs::copy_file(source, destino, fs::copy_options::overwrite_existing);
+}
+
+TArquivoPrivado::TArquivoPrivado(std::string_view conteudo) {
+  std::string name = (fs::temp_directory_path() / "hublo-XXXXXX").string();
+  // Made with the rights of its owner alone, and under a name that nobody else had.
+  const int file = mkstemp(name.data());
+  if (file < 0) throw std::system_error(errno, std::generic_category(), "mkstemp " + name);
+  caminho_ = name;
+  const bool written = write(file, conteudo.data(), conteudo.size()) == static_cast<ssize_t>(conteudo.size());
+  const int error = errno;
+  close(file);
+  if (!written) {
+    fs::remove(caminho_);
+    throw std::system_error(error, std::generic_category(), "write " + name);
+  }
+}
+
+TArquivoPrivado::~TArquivoPrivado() {
+  std::error_code ignored;
+  fs::remove(caminho_, ignored);
 }
 
 // Files have no version resource here, but Firebird's hold a banner such as "LI-V3.0.11.33637 Firebird 3.0". The

@@ -27,13 +27,28 @@ auto Checked(const char* what, Call call) {
   }
 }
 
+/// This process's environment, where `added` wins over a variable of the same name. It points into both.
+std::vector<char*> Environment(TStrings& added) {
+  const auto name = [](std::string_view variable) { return variable.substr(0, variable.find('=')); };
+  std::vector<char*> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (std::ranges::none_of(added, [&](const std::string& own) { return name(own) == name(*variable); })) {
+      variables.push_back(*variable);
+    }
+  }
+  for (std::string& variable : added) variables.push_back(variable.data());
+  variables.push_back(nullptr);
+  return variables;
+}
+
 /// A running program whose output and errors come through one pipe.
 class Tool {
  public:
-  explicit Tool(TStrings command) {
+  Tool(TStrings command, TStrings environment) {
     command.at(0) = host::SystemFile(command.at(0));
     std::vector<char*> argv(command.size() + 1);
     std::ranges::transform(command, argv.begin(), [](std::string& word) { return word.data(); });
+    std::vector<char*> envp = Environment(environment);
 
     std::array<int, 2> ends{};
     Checked("pipe", [&] { return pipe2(ends.data(), O_CLOEXEC); });
@@ -44,7 +59,7 @@ class Tool {
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
     // A tool that prompts, as for another login, must fail instead of waiting.
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (posix_spawnp(&id_, argv[0], &actions, nullptr, argv.data(), environ) != 0) id_ = 0;
+    if (posix_spawnp(&id_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) id_ = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
   }
@@ -87,8 +102,9 @@ void TnFraProgresso::DoCaptureLine(std::string_view linha) {
   mostrar_(linha);
 }
 
-int CaptureExecute(const TStrings& comando, const std::function<void(std::string_view)>& aCadaLinha) {
-  Tool tool(comando);
+int CaptureExecute(const TStrings& comando, const TStrings& ambiente,
+                   const std::function<void(std::string_view)>& aCadaLinha) {
+  Tool tool(comando, ambiente);
   std::string line;
   for (std::string bytes = tool.Read(); !bytes.empty(); bytes = tool.Read()) {
     for (const char c : bytes) {
@@ -103,8 +119,8 @@ int CaptureExecute(const TStrings& comando, const std::function<void(std::string
   return tool.Wait();
 }
 
-int WinExec32AndRedirectOutput(const TStrings& comando, std::string& saida) {
-  return CaptureExecute(comando, [&](std::string_view line) { AppendLine(saida, line); });
+int WinExec32AndRedirectOutput(const TStrings& comando, const TStrings& ambiente, std::string& saida) {
+  return CaptureExecute(comando, ambiente, [&](std::string_view line) { AppendLine(saida, line); });
 }
 
 }  // namespace hublo

@@ -15,11 +15,22 @@ TEST(AdminPlugins, ExportExactlyTheirOperations) {
        "RestoreConn Versao "},
       {"WardelMSSQL", "CriarDataBase PegarUsuarios Versao "},
       {"WardelPostgreSQL", "CriarDataBase PegarUsuarios Versao "}};
+  const auto exportsOf = [](const std::filesystem::path& file) {
+    return host::ReplaceAll(RunOrThrow({{"nm", "-D", "--defined-only", "--just-symbols", file}, {"LC_ALL=C"}}).out,
+                            "\n", " ");
+  };
   for (const auto& [plugin, exports] : kExports) {
-    const auto symbols = RunOrThrow(
-        {{"nm", "-D", "--defined-only", "--just-symbols", runner::PluginFolder() / (plugin + ".so")}, {"LC_ALL=C"}});
-    EXPECT_EQ(host::ReplaceAll(symbols.out, "\n", " "), exports);
+    EXPECT_EQ(exportsOf(runner::PluginFolder() / (plugin + ".so")), exports);
   }
+  // The copies that the tests build are linked as the shipped ones are.
+  std::size_t copies = 0;
+  for (const auto& file : host::FilesIn(runner::PluginFolder().parent_path() / "test_plugins")) {
+    const auto shipped = std::ranges::find(kExports, file.stem().string(), &std::pair<std::string, std::string>::first);
+    ASSERT_NE(shipped, std::end(kExports)) << file;
+    EXPECT_EQ(exportsOf(file), shipped->second) << file;
+    ++copies;
+  }
+  EXPECT_GT(copies, 0U);
 }
 
 TEST(AdminPlugins, ATargetWithoutServerGoesToThatOfTheOpenDatabase) {
@@ -38,6 +49,19 @@ TEST(AdminPlugins, AnOperationThatIsLackingSaysSoWithoutLoggingIn) {
   ExpectFailure(Admin("postgresql://nowhere/x", {"backup", "x"}), "WardelPostgreSQL, does not offer BackupConn");
   ExpectFailure(Admin("oracle:DSN=x", {"databases"}), "does not offer PegarDataBases");
   ExpectFailure(Admin("oracle:DSN=x", {"backup", "x", "--metadata-only"}), "does not offer --metadata-only");
+}
+
+TEST(AdminPlugins, AnOptionThatThePluginWouldIgnoreIsRefusedWithoutLoggingIn) {
+  const std::tuple<std::string, Lines, std::string> kCases[] = {
+      {"postgresql://nowhere/x", {"create", "novo", "--user", "dono"}, "--user"},
+      {"sqlserver:DSN=x", {"create", "novo", "--user", ""}, "--user"},
+      {"firebird://nowhere/x", {"add-user", "ana", "--group", "g"}, "--group"},
+      {"oracle:DSN=x", {"modify-user", "ana", "--last-name", ""}, "--last-name"},
+      {"oracle:DSN=x", {"restore", "b", "--service-manager"}, "--service-manager"},
+  };
+  for (const auto& [url, arguments, option] : kCases) {
+    ExpectFailure(Admin(url, arguments, {"HUBLODB_NEW_PASSWORD=x"}), "does not offer " + option);
+  }
 }
 
 }  // namespace

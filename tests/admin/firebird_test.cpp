@@ -1,4 +1,8 @@
+#include <atomic>
+#include <thread>
+
 #include "administration/WardelFireBird/blocos.h"
+#include "host/values/text.h"
 #include "tests/admin/admin_test.h"
 #include "tests/support/snapshot.h"
 
@@ -64,7 +68,7 @@ TEST_P(FirebirdAdmin, RestoresTheEmbeddedSampleUnchanged) {
 TEST_P(FirebirdAdmin, TheEmptyCopyHasTheStructureAndNoRows) {
   const std::string base = AwkwardPath("");
   Succeeded(Admin(url, {"create-empty", base + ".fdb", "--deactivate-indexes"}));
-  EXPECT_TRUE(std::filesystem::exists(base + ".fbk"));
+  EXPECT_FALSE(std::filesystem::exists(base + ".fbk"));
   EXPECT_THAT(Ask(Url(base + ".fdb"),
                   "SELECT (SELECT COUNT(*) FROM T), RDB$INDEX_INACTIVE FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IXT'"),
               ElementsAre("0|1"));
@@ -80,13 +84,129 @@ TEST_P(FirebirdAdmin, AUserIsAddedChangedAndDropped) {
   EXPECT_EQ(Admin(url, {"add-user", "ana"}, {}, "outra\n").exitCode, 1);
   ExpectFailure(Admin(url, {"modify-user", "ana"}, {}, "-admin\n"), "begins with");
 
-  Succeeded(Admin(url, {"modify-user", "ana", "--middle-name", "de"}, {"HUBLODB_NEW_PASSWORD=dois"}));
-  EXPECT_THAT(Succeeded(Admin(url, {"users"})), HasSubstr("ANA;Ana Lúcia;de;D'Ávila\n"));
+  Succeeded(Admin(url, {"modify-user", "ana", "--first-name", "", "--middle-name", "de", "--last-name", "D'Ávila"},
+                  {"HUBLODB_NEW_PASSWORD=dois"}));
+  EXPECT_THAT(Succeeded(Admin(url, {"users"})), HasSubstr("ANA;;de;D'Ávila\n"));
   EXPECT_TRUE(logIn("dois"));
 
   Succeeded(Admin(url, {"delete-user", "ana"}));
   EXPECT_FALSE(logIn("dois"));
   ExpectFailure(Admin(url, {"delete-user", "ana"}), "not found");
+}
+
+/// What a refused request must leave as it was.
+struct Traces {
+  std::string users;
+  std::map<std::filesystem::path, std::string> files;
+
+  bool operator==(const Traces&) const = default;
+};
+
+TEST_P(FirebirdAdmin, AHostileNameOrValueActsOnNothingElse) {
+  const std::filesystem::path work = NewTempPath(), temporary = NewTempPath();
+  for (const auto& folder : {work, temporary}) std::filesystem::create_directory(folder);
+  const std::string kept = work / "kept", existing = work / "existing";
+  Succeeded(Admin(url, {"create-empty", existing + ".fdb"}));
+  WriteFile(kept + ".fbk", "a backup of the user's");
+  WriteFile(existing + ".fbk", "another");
+  Succeeded(Admin(url, {"add-user", "victim", "--first-name", "Vítima"}, {"HUBLODB_NEW_PASSWORD=v1"}));
+
+  // The server's users, the files where hublodb runs and where it keeps its temporary ones, and any that the server
+  // makes in its own working folder for a backup without a name.
+  const auto traces = [&] {
+    Traces now{Succeeded(Admin(url, {"users"})), {}};
+    for (const auto& folder : {work, temporary}) {
+      for (const auto& file : host::FilesIn(folder)) {
+        now.files[file] = file.extension() == ".fdb" ? "a database" : ReadFile(file);
+      }
+    }
+    if (std::filesystem::exists(".fbk")) now.files[".fbk"] = "";
+    return now;
+  };
+
+  struct Case {
+    Lines arguments;
+    /// None for a request that is carried out.
+    std::string complaint;
+    Lines environment = {"HUBLODB_NEW_PASSWORD=novo"};
+    /// What a request that is carried out adds to the folder where it runs.
+    Lines added = {};
+  };
+  const char* const kNotKept = "Firebird keeps no user named";
+  const Case kCases[] = {
+      // The server would cut these at the blank, or take the quotes away, and act on the account so named.
+      {{"add-user", "o brien"}, kNotKept},
+      {{"add-user", " -admin yes"}, kNotKept},
+      {{"add-user", "victim "}, kNotKept},
+      {{"add-user", "\"victim\"x"}, kNotKept},
+      {{"modify-user", "victim x"}, kNotKept},
+      {{"delete-user", "victim x"}, kNotKept},
+      {{"delete-user", "\"victim\"x"}, kNotKept},
+      // Nobody could log in as what the server would make of these.
+      {{"add-user", "tab\tname"}, kNotKept},
+      {{"add-user", "conceição"}, kNotKept},
+      {{"add-user", std::string(32, 'x')}, kNotKept},
+      // An empty text is a missing one.
+      {{"add-user", ""}, "AddUser: AUserName não poder ser nil"},
+      {{"modify-user", ""}, "ModifyUser: AUserName não poder ser nil"},
+      {{"delete-user", ""}, "DeleteUser: AUserName não poder ser nil"},
+      {{"add-user", "nopassword"}, "AddUser: AUserPass não poder ser nil", {"HUBLODB_NEW_PASSWORD="}},
+      {{"modify-user", "victim"}, "ModifyUser: AUserPass não poder ser nil", {"HUBLODB_NEW_PASSWORD="}},
+      {{"create-empty", ""}, "CriarDataBaseVazia: ANewDatabase não poder ser nil"},
+      // A backup of the user's that has the new database's name is left alone, also when the copy fails.
+      {{"create-empty", existing + ".fdb"}, "already exists"},
+      {{"create-empty", kept + ".fdb"}, "", {}, {"kept.fdb"}},
+      // gbak would take this name for its standard output.
+      {{"backup", "stdout", "--progress"}, "", {}, {"stdout"}},
+      // Last, as it would lock everybody out.
+      {{"modify-user", "SYSDBA x"}, kNotKept},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(testing::PrintToString(row.arguments));
+    const Traces before = traces();
+    Lines environment = row.environment;
+    environment.push_back("TMPDIR=" + temporary.string());
+    const Outcome outcome = Admin(url, row.arguments, environment, "", work);
+    if (row.complaint.empty()) {
+      Succeeded(outcome);
+    } else {
+      ExpectFailure(outcome, row.complaint);
+    }
+    Traces after = traces();
+    for (const std::string& file : row.added) EXPECT_EQ(after.files.erase(work / file), 1U) << file;
+    EXPECT_EQ(after, before);
+  }
+
+  Succeeded(Admin(url, {"restore", work / "stdout", work / "copy.fdb"}));
+  EXPECT_THAT(Ask(Url(work / "copy.fdb"), "SELECT * FROM T"), ElementsAre("1|ação"));
+  EXPECT_THAT(Ask(Url(kept + ".fdb"), "SELECT COUNT(*) FROM T"), ElementsAre("0"));
+  EXPECT_THAT(Succeeded(Admin(url, {"users"})), HasSubstr("\nVICTIM;Vítima;;\n"));
+  EXPECT_EQ(Admin(Url(file, "victim"), {"version"}, {"HUBLODB_PASSWORD=v1"}).exitCode, 0);
+}
+
+TEST_P(FirebirdAdmin, NoProcessListShowsThePasswordDuringBackups) {
+  constexpr int kBackups = 10;
+  std::vector<std::filesystem::path> files(kBackups);
+  std::ranges::generate(files, [] { return NewTempPath(".fbk"); });
+  std::vector<int> exitCodes;
+  std::atomic<bool> done = false;
+  std::thread backups([&] {
+    for (const auto& backup : files) exitCodes.push_back(Admin(url, {"backup", backup}).exitCode);
+    done = true;
+  });
+  // Only the tools of this process name its own folder, and others may use the same password.
+  Lines shown;
+  while (!done) {
+    for (const auto& process : host::FilesIn("/proc")) {
+      const std::string line = ReadFile(process / "cmdline");
+      if (line.find(TempFolder().string()) != std::string::npos && line.find(kPassword) != std::string::npos) {
+        shown.push_back(host::ReplaceAll(line, std::string(1, '\0'), " "));
+      }
+    }
+  }
+  backups.join();
+  EXPECT_THAT(exitCodes, testing::Each(0));
+  EXPECT_THAT(shown, testing::IsEmpty());
 }
 
 TEST_P(FirebirdAdmin, TellsVersionSessionsAndDatabases) {
@@ -128,10 +248,11 @@ TEST_P(FirebirdAdmin, TheThirdScriptRunsUpToTheStatementThatIsRejected) {
               ElementsAre("it's; /* kept */|3|2"));
 }
 
-TEST(Gbak, GetsNoSwitchFromANameAndItsSilentFailureIsReported) {
-  const StandIn gbak("gbak", "exit 4 # LI-V2.5.9.1 Firebird 2.5");
+TEST(Gbak, GetsNoSwitchFromANameNorALoginOnItsCommandLineAndItsSilentFailureIsReported) {
+  const StandIn gbak("gbak", "echo \"$ISC_USER $ISC_PASSWORD\" > \"$0.login\"; exit 4 # LI-V2.5.9.1 Firebird 2.5");
   const Outcome outcome = Admin("firebird:-novo.fdb", {"restore", "./b", "--service-manager", "--deactivate-indexes"});
-  EXPECT_EQ(gbak.Arguments(), Format("-c|-z|-V|-I|./b|./-novo.fdb|-user|SYSDBA|-pas|%s|-PAGE_SIZE|8192|", kPassword));
+  EXPECT_EQ(gbak.Arguments(), "-c|-z|-V|-I|./b|./-novo.fdb|-PAGE_SIZE|8192|");
+  EXPECT_EQ(gbak.Written(".login"), Format("SYSDBA %s\n", kPassword));
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_THAT(outcome.err, testing::ContainsRegex("fbclient.dll é 3.0.*esperava-se 2.5.9.1.*Restore: Error cod: 4"));
 }

@@ -53,14 +53,25 @@ TEST_F(OracleAdmin, ReadsVersionAndSessionsWithoutATransaction) {
   EXPECT_EQ(*plugin.Get<TVersao>("Versao")(&version, nDMConexao), "19.0");
 }
 
-TEST_F(OracleAdmin, RestoreReadsTheFileThatBackupWrote) {
-  const StandIn exp("exp", ""), imp("imp", "");
+// What the parameter file held, and its rights.
+constexpr const char* kReadLogon = R"(f=${1#PARFILE=}; cat "$f" > "$0.logon"; stat -c %a "$f" >> "$0.logon")";
+
+TEST_F(OracleAdmin, RestoreReadsTheFileThatBackupWroteAndTheLogonIsInAFileOfTheUsersAlone) {
+  const StandIn exp("exp", kReadLogon), imp("imp", kReadLogon);
   Backup("/b.k/base.2024.dmp");
-  EXPECT_EQ(exp.Arguments(), "hublo/segredo@ORCL|OWNER=hublo|FILE=/b.k/base.2024.DMP|LOG=/b.k/base.2024.LOG|");
+  EXPECT_THAT(
+      exp.Arguments(),
+      testing::MatchesRegex("PARFILE=[^|]+\\|OWNER=hublo\\|FILE=/b.k/base.2024.DMP\\|LOG=/b.k/base.2024.LOG\\|"));
+  EXPECT_EQ(exp.Written(".logon"), "USERID=hublo/segredo@ORCL\n600\n");
   plugin.Get<TRestoreConn<>>("RestoreConn")(nDMConexao, "a@b", "/b.k/base.2024.dmp", "OUTRO:x", Servico::Direto,
                                             nullptr, Espera::Parcial);
-  EXPECT_EQ(imp.Arguments(),
-            "'hublo/\"a@b\"@OUTRO'|FULL=YES|IGNORE=YES|FILE=/b.k/base.2024.DMP|LOG=/b.k/base.2024.LOG|");
+  EXPECT_THAT(imp.Arguments(),
+              testing::EndsWith("|FULL=YES|IGNORE=YES|FILE=/b.k/base.2024.DMP|LOG=/b.k/base.2024.LOG|"));
+  EXPECT_EQ(imp.Written(".logon"), "USERID='hublo/\"a@b\"@OUTRO'\n600\n");
+  for (const StandIn* tool : {&exp, &imp}) {
+    const std::string arguments = tool->Arguments();
+    EXPECT_FALSE(std::filesystem::exists(arguments.substr(8, arguments.find('|') - 8))) << arguments;
+  }
   Backup("a FULL=Y");
   EXPECT_THAT(exp.Arguments(), HasSubstr("|FILE='a FULL=Y.DMP'|"));
 }
@@ -71,12 +82,14 @@ TEST_F(OracleAdmin, AFailedToolIsReportedWithoutThePasswordAndTheConnectionComes
   EXPECT_EQ(ErrorOf([&] { Backup("b"); }), "Backup:\r\nError cod: 3" + line);
   EXPECT_THAT(sent, ElementsAre("CLOSE", "OPEN", HasSubstr("ALTER SESSION")));
 
-  const StandIn echoing("exp", "echo bad $1 >&2; exit 1");
-  EXPECT_EQ(ErrorOf([&] { Backup("b"); }), "Backup:\r\nbad hublo/***@ORCL" + line);
+  // The logon as the tool would echo it, with the password in quotes.
+  session.url.password = "p\"w";
+  const StandIn echoing("exp", R"(echo bad $(cat "${1#PARFILE=}") >&2; exit 1)");
+  EXPECT_EQ(ErrorOf([&] { Backup("b"); }), "Backup:\r\nbad USERID='hublo/***@ORCL'" + line);
   Lines shown;
   TnFraProgresso frame([&](Texto text) { shown.emplace_back(frame.Aguardando() ? text : "not waiting"); });
   EXPECT_EQ(ErrorOf([&] { Backup("b", &frame); }), "Backup:\r\nError cod: 1" + line);
-  EXPECT_THAT(shown, ElementsAre("bad hublo/***@ORCL"));
+  EXPECT_THAT(shown, ElementsAre("bad USERID='hublo/***@ORCL'"));
   EXPECT_FALSE(frame.Aguardando());
   EXPECT_EQ(frame.Saida, "");
 }

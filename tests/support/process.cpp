@@ -78,6 +78,7 @@ Process::Process(const Command& command) {
     Redirect(STDIN_FILENO, input, O_RDONLY);
     Redirect(STDOUT_FILENO, out_, O_WRONLY | O_CREAT);
     Redirect(STDERR_FILENO, err_, O_WRONLY | O_CREAT);
+    if (!command.folder.empty() && chdir(command.folder.c_str()) != 0) _exit(127);
     execv(argv[0], argv.data());
     _exit(127);
   }

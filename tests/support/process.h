@@ -21,6 +21,8 @@ struct Command {
   /// NAME=value, on top of this process's environment.
   std::vector<std::string> environment = {};
   std::string input = {};
+  /// Where it runs, if not in this process's folder.
+  std::filesystem::path folder = {};
 };
 
 struct Outcome {
