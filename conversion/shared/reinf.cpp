@@ -223,10 +223,10 @@ std::optional<std::string> MontarInsertDadosReinf(TnDMConvBase& conv, const Even
     const Variant& texto = transacao.FieldByName(coluna.campo.nome);
     std::optional<Variant> valor = Ler(coluna, texto);
     if (!valor) {
-      conv.IncProgresso(
-          Format("Mantendo a transação %s (%s) na tabela ESOCIALDADOS: o valor '%s' de %s não cabe na tabela %s",
-                 transacao.FieldByName("CODIGOESOCIALTRANSACAO").AsString(), evento.Nome(), texto.AsString(),
-                 coluna.origem, evento.Tabela()));
+      conv.IncProgresso(Format(
+          "Mantendo a transação %s da empresa %s (%s) na tabela ESOCIALDADOS: o valor '%s' de %s não cabe na tabela %s",
+          transacao.FieldByName("CODIGOESOCIALTRANSACAO").AsString(), transacao.FieldByName("CODIGOEMPRESA").AsString(),
+          evento.Nome(), texto.AsString(), coluna.origem, evento.Tabela()));
       return std::nullopt;
     }
     valores.push_back({coluna.campo.nome, std::move(*valor)});

@@ -52,8 +52,8 @@ TEST_P(ReinfMove, MovesEveryCompleteTransactionExactlyAndLeavesTheRest) {
   EXPECT_THAT(Unmoved(), ElementsAre("102", "104", "109", "203", "205"));
   EXPECT_THAT(Select("SELECT CAMPO, VALOR FROM ESOCIALDADOS WHERE CODIGOESOCIALTRANSACAO = 102 ORDER BY 1"),
               ElementsAre("CODIGOPROCESSOJUDADM|1", "NUMEROPROC|0001234-56.2020.4.04.7200", "TIPOPROCESSO|Judicial"));
-  EXPECT_THAT(messages, Contains(HasSubstr("102 (R-1070)")));
-  EXPECT_THAT(messages, Contains(HasSubstr("205 (R-1070)")));
+  EXPECT_THAT(messages, Contains(HasSubstr("transação 102 da empresa 1 (R-1070)")));
+  EXPECT_THAT(messages, Contains(HasSubstr("transação 205 da empresa 2 (R-1070)")));
   EXPECT_THAT(
       Select("SELECT EVENTO FROM ESOCIALPRECED WHERE ESCRITURACAO = 2 AND UTILIZANOVAESTRUTURADADOS = 0 ORDER BY 1"),
       ElementsAre("R-2070", "R-3010", "R-5001"));
