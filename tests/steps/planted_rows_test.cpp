@@ -30,6 +30,22 @@ std::string Environment(int establishment, Data report) {
       {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", establishment}, {"CODIGOAMBIENTETRAB", 1}, {"DATALAUDO", report}});
 }
 
+/// A special debit of Roraima's ICMS, as 22.8.1 creates the table, with its mark of the assessment.
+std::string SpecialDebit(int seq, const Variant& generated) {
+  return SqlInsert("TOTALICMSRRDEBESPECIAIS", {{"CODIGOEMPRESA", 1},
+                                               {"CODIGOESTAB", 1},
+                                               {"DATALCTOFIS", 2022y / 9 / 30},
+                                               {"SEQ", seq},
+                                               {"CODIGOIMPOSTO", 1449},
+                                               {"VARIACAOIMPOSTO", 0},
+                                               {"DATAVCTODEBITO", 2022y / 10 / 10},
+                                               {"VALORDEBITO", 100},
+                                               {"CODIGOOPERACAOFIS", 42902},
+                                               {"AJUSTESPED", "RR000001"},
+                                               {"TIPOTABELASPED", "5.2"},
+                                               {"GERADOAPURACAO", generated}});
+}
+
 /// An assessment as 21.12.1 finds it, on a report of its own.
 std::vector<std::string> AssessmentFrom(Data start, int contract, int establishment, int position,
                                         std::string_view classification) {
@@ -64,6 +80,22 @@ std::vector<Planted> Cases() {
         "INSERT INTO CFGAUTOSNACIONALEMPRESA VALUES (1, 1)", "INSERT INTO CFGAUTOSNACIONALTRANSMIT VALUES (1, 2)"},
        "SELECT CODIGOEMPRESA, TIPOLOGIN FROM OPCAOSSIMPLESFEDERAL ORDER BY 1",
        {"1|2", "1|2"}},
+      {"what Roraima's assessment generated, among its special debits",
+       {"22.8.2"},
+       {SpecialDebit(1, 1), SpecialDebit(2, Null)},
+       "SELECT SEQ, ORIGEMDADO FROM TOTALICMSRRDEBESPECIAIS ORDER BY SEQ",
+       {"1|1", "2|0"}},
+      {"what Roraima's assessment generated, among its other operations",
+       {"22.9.0"},
+       {SqlInsert("OUTRAOPERACAOICMSRR", {{"CODIGOEMPRESA", 1},
+                                          {"CODIGOESTAB", 1},
+                                          {"CODIGOOPERACAOFIS", 42902},
+                                          {"DATALCTOFIS", 2022y / 9 / 30},
+                                          {"SEQ", 1},
+                                          {"VALOROUTRAOPERACAOFIS", 10},
+                                          {"GERADOAPURACAO", 1}})},
+       "SELECT SEQ, ORIGEMDADO FROM OUTRAOPERACAOICMSRR",
+       {"1|1"}},
       {"the assessment of an employee reclassified after the phase-in",
        {"21.12.0", "21.12.1"},
        {"INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN)"
