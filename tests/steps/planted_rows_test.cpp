@@ -46,12 +46,11 @@ std::string SpecialDebit(int seq, const Variant& generated) {
                                                {"GERADOAPURACAO", generated}});
 }
 
-/// An assessment as 21.12.1 finds it, on a report of its own.
+/// An assessment as 21.12.1 finds it, on a report of the day its condition starts.
 std::vector<std::string> AssessmentFrom(Data start, int contract, int establishment, int position,
                                         std::string_view classification) {
-  const Data report = start;
-  return {Environment(establishment, report),
-          Assessment(contract, establishment, position, report,
+  return {Environment(establishment, start),
+          Assessment(contract, establishment, position, start,
                      {{"CLASSIFORGAN", classification}, {"DATAINICIOCONDICAO", start}})};
 }
 
@@ -113,6 +112,7 @@ std::vector<Planted> Cases() {
              AssessmentFrom(2020y / 1 / 1, 2, 2, 909, "1.02"), {"2|2|909|1.02"});
   assessment("the assessment of an employee given a new position after the condition start",
              AssessmentFrom(2017y / 1 / 1, 1, 1, 903, "1.01"), {"1|1|903|1.01"});
+  // Kept until now as the greatest position up to the start, though the employee had left it by then.
   assessment("the assessment of a position left before the condition start",
              AssessmentFrom(2019y / 1 / 1, 1, 1, 909, "1.01"), {});
   assessment("the assessment of an establishment never worked in", AssessmentFrom(2019y / 1 / 1, 1, 2, 903, "1.01"),
