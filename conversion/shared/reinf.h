@@ -10,7 +10,8 @@ namespace hublo {
 
 /// Creates the event's table, moves its transactions there and marks the event as moved.
 ///
-/// A transaction that lacks a value for a NOT NULL column stays where it is. A value that cannot be read as its
+/// A transaction that lacks a value for a NOT NULL column stays where it is, and so does one whose value a column with
+/// a reader of its own cannot hold as it stands, with a message naming it. Any other value that cannot be read as its
 /// column's type raises, and nothing of the event is moved.
 void MoverDadosReinf(TnDMConvBase& conv, TneReinfEvento evento);
 

@@ -163,4 +163,21 @@ void CriarDocumentosEmCascata(TnDMConvBase& conv, std::string_view uf, std::stri
                   Cascade, mensagem);
 }
 
+// Requested on every run, since the last one may have stopped with either field in place; the old one goes only once
+// its values are in the new one.
+void TrocarGeradoApuracaoPorOrigemDado(TnDMConvBase& conv, std::string_view tabela, std::string_view mensagem,
+                                       Posicao posicao) {
+  constexpr Campo kOrigem{"ORIGEMDADO", ftSmallint, NotNull};
+  constexpr std::string_view kGerado = "GERADOAPURACAO";
+
+  const bool gerado = conv.TabelaCampoExiste(tabela, kGerado);
+  if (!conv.TabelaCampoExiste(tabela, kOrigem.nome)) conv.IncProgresso(Format(mensagem, kOrigem.nome, tabela));
+  conv.CriarCampo(tabela, kOrigem, posicao,
+                  gerado ? Format("update %s set ORIGEMDADO = COALESCE(%s, 0)", tabela, kGerado)
+                         : SqlPreencher(tabela, kOrigem.nome, 0));
+  if (!gerado) return;
+  conv.IncProgresso(Format("Excluindo o campo %s na tabela %s", kGerado, tabela));
+  conv.DeletarCampo(tabela, kGerado);
+}
+
 }  // namespace hublo

@@ -37,4 +37,9 @@ void CriarDocumentosDasOutrasOperacoes(TnDMConvBase& conv, std::string_view uf, 
 void CriarOutrasOperacoesEmCascata(TnDMConvBase& conv, std::string_view uf, std::string_view mensagem);
 void CriarDocumentosEmCascata(TnDMConvBase& conv, std::string_view uf, std::string_view mensagem);
 
+/// GERADOAPURACAO, which marks what the assessment generated, gives way to ORIGEMDADO at `posicao`, which takes its
+/// values (0 where it held none). `mensagem` announces the new field, as "Adicionando o campo %s na tabela %s".
+void TrocarGeradoApuracaoPorOrigemDado(TnDMConvBase& conv, std::string_view tabela, std::string_view mensagem,
+                                       Posicao posicao);
+
 }  // namespace hublo

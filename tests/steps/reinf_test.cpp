@@ -22,13 +22,15 @@ class ReinfMove : public DatabaseTest {
 
 TEST_P(ReinfMove, MovesEveryCompleteTransactionExactlyAndLeavesTheRest) {
   Store(201, "R-1070", {{"CODIGOPROCESSOJUDADM", "7"}, {"DATAINICIALVAL", ""}});
+  Store(204, "R-1070", {{"CODIGOPROCESSOJUDADM", "8"}, {"TIPOPROCESSO", "2"}, {"NUMEROPROC", "Ação nº 1234567890123"}});
+  Store(205, "R-1070", {{"CODIGOPROCESSOJUDADM", "9"}, {"TIPOPROCESSO", "70000"}});
   Store(202, "R-9000", {{"COMPET", "01/02/2021"}, {"CODIGOESOCIALTRANSACAO", "202102011030000017"}, {"OUTRO", "x"}});
   Store(203, "R-2040", {{"CODIGOESTAB", "1"}, {"COMPETENCIA", " "}});
   const std::pair<const char*, Lines> expected[] = {
       {"1000", {"1|101|1", "2|101|1"}},
       {"1070",
-       {"1|102|1|1|0001234-56.2020.4.04.|NULL|NULL",
-        "1|202102011030000017|1|2|00012345620204047200|2021-01-01|2021-12-31", "2|201|7|1|NULL|NULL|NULL"}},
+       {"1|202102011030000017|1|2|00012345620204047200|2021-01-01|2021-12-31", "2|201|7|NULL|NULL|NULL|NULL",
+        "2|204|8|2|Ação nº 1234567890123|NULL|NULL"}},
       {"2010", {"1|103|1|2021-01-01|1"}},
       {"2020", {"1|105|1|1|2021-01-01"}},
       {"2030", {"1|106|1|2021-01-01|1"}},
@@ -46,7 +48,12 @@ TEST_P(ReinfMove, MovesEveryCompleteTransactionExactlyAndLeavesTheRest) {
   for (const auto& [number, rows] : expected) {
     EXPECT_EQ(Select(Format("SELECT * FROM ESOCIALDADOSR%s ORDER BY 1, 2", number)), rows) << number;
   }
-  EXPECT_THAT(Unmoved(), ElementsAre("104", "109", "203"));
+  // A process whose number is too long or whose type is no small number keeps its values as they were entered.
+  EXPECT_THAT(Unmoved(), ElementsAre("102", "104", "109", "203", "205"));
+  EXPECT_THAT(Select("SELECT CAMPO, VALOR FROM ESOCIALDADOS WHERE CODIGOESOCIALTRANSACAO = 102 ORDER BY 1"),
+              ElementsAre("CODIGOPROCESSOJUDADM|1", "NUMEROPROC|0001234-56.2020.4.04.7200", "TIPOPROCESSO|Judicial"));
+  EXPECT_THAT(messages, Contains(HasSubstr("transação 102 da empresa 1 (R-1070)")));
+  EXPECT_THAT(messages, Contains(HasSubstr("transação 205 da empresa 2 (R-1070)")));
   EXPECT_THAT(
       Select("SELECT EVENTO FROM ESOCIALPRECED WHERE ESCRITURACAO = 2 AND UTILIZANOVAESTRUTURADADOS = 0 ORDER BY 1"),
       ElementsAre("R-2070", "R-3010", "R-5001"));

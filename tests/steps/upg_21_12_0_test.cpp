@@ -46,7 +46,7 @@ TEST_P(Release21_12_0, AConditionStartsAtAdmissionOrPhaseInEvenWithoutConfigurat
 
   EXPECT_THAT(Select("SELECT DATAINICIOCONDICAO, CLASSIFORGAN FROM ESOCIALDADOSS2240 WHERE CODIGOESOCIALTRANSACAO = 900"
                      " ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR"),
-              ElementsAre("2018-01-08|1.01", "2019-06-03|1.02", "2020-02-03| "));
+              ElementsAre("2018-01-08|1.01", "2019-06-03|2.01", "2020-02-03| "));
 }
 
 TEST_P(Release21_12_0, RowsThatWouldCollideStopTheStepWithTheOldKeyInPlace) {

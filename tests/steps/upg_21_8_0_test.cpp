@@ -42,7 +42,10 @@ TEST_P(Release21_8_0, EveryRegisteredResponsiblePartnerEntersTheHistory) {
   EXPECT_THAT(history(), ElementsAre("1|1|1900-12-31", "2|1|1900-12-31"));
 }
 
-TEST_P(Release21_8_0, ReductionsThatFitSurviveTheirNewType) {
+TEST_P(Release21_8_0, ReductionsSurviveTheirNewTypeAndOneThatDoesNotFitStopsTheStepUntilTheUserMendsIt) {
+  const auto reductions = [&] {
+    return Select("SELECT REDUCAOICMS FROM GRADETRIBUTARIAEXCECAO ORDER BY CODIGOCARACTERISTICA");
+  };
   int characteristic = 0;
   for (const char* reduction : {"33.33", "99.99", "100"}) {
     Exec(Format(
@@ -51,10 +54,14 @@ TEST_P(Release21_8_0, ReductionsThatFitSurviveTheirNewType) {
         " VALUES (1, 1, 1, 1, 'SC', 5101, 1, %d, %s, CURRENT_DATE)",
         ++characteristic, reduction));
   }
+
+  EXPECT_THAT(ErrorOf([&] { Upgrade(); }), HasSubstr("(1, 1, 1, 3, 100.00)"));
+  EXPECT_THAT(reductions(), ElementsAre("33.33", "99.99", "100.00"));
+
+  Exec("UPDATE GRADETRIBUTARIAEXCECAO SET REDUCAOICMS = 99.99 WHERE CODIGOCARACTERISTICA = 3");
   Upgrade();
   Upgrade();
-  EXPECT_THAT(Select("SELECT REDUCAOICMS FROM GRADETRIBUTARIAEXCECAO ORDER BY CODIGOCARACTERISTICA"),
-              ElementsAre("33.330", "99.990", "NULL"));
+  EXPECT_THAT(reductions(), ElementsAre("33.330", "99.990", "99.990"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Release21_8_0, RealServers(), ServerName());

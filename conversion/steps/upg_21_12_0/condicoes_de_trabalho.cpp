@@ -70,17 +70,21 @@ void CriarInicioDaCondicao(TnDMConvBase& conv, const Condicoes& condicoes) {
   CriarChave(conv, condicoes);
 }
 
-// That of the employee's latest work place; a blank for one who has none.
+// That of the employee's work place on the day the condition starts, or of the latest when every move came later; a
+// blank for one who has none. The latest alone would give a reclassified employee's assessments a value that was not
+// theirs, and the S-2240 clean-up of the next release would delete them.
 void CriarClassifOrgan(TnDMConvBase& conv, std::string_view tabela, Posicao posicao) {
+  const std::string doFuncionario =
+      Format("FROM FUNCLOCAL U WHERE U.CODIGOEMPRESA = %0:s.CODIGOEMPRESA AND U.CODIGOFUNCCONTR = %0:s.CODIGOFUNCCONTR",
+             tabela);
   conv.IncProgresso(Format("Criando Campo CLASSIFORGAN na Tabela %s...", tabela));
-  conv.CriarCampo(
-      tabela, {"CLASSIFORGAN", ftString, 20, NotNull}, posicao,
-      Format("UPDATE %0:s SET CLASSIFORGAN = COALESCE((SELECT FL.CLASSIFORGAN FROM FUNCLOCAL FL"
-             " WHERE FL.CODIGOEMPRESA = %0:s.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = %0:s.CODIGOFUNCCONTR"
-             " AND FL.DATATRANSF = (SELECT MAX(FLSUB.DATATRANSF) FROM FUNCLOCAL FLSUB"
-             " WHERE FLSUB.CODIGOEMPRESA = FL.CODIGOEMPRESA AND FLSUB.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR)), ' ')"
-             " WHERE CLASSIFORGAN IS NULL",
-             tabela));
+  conv.CriarCampo(tabela, {"CLASSIFORGAN", ftString, 20, NotNull}, posicao,
+                  Format("UPDATE %0:s SET CLASSIFORGAN = COALESCE((SELECT FL.CLASSIFORGAN FROM FUNCLOCAL FL"
+                         " WHERE FL.CODIGOEMPRESA = %0:s.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = %0:s.CODIGOFUNCCONTR"
+                         " AND FL.DATATRANSF = COALESCE((SELECT MAX(U.DATATRANSF) %1:s"
+                         " AND U.DATATRANSF <= %0:s.DATAINICIOCONDICAO), (SELECT MAX(U.DATATRANSF) %1:s))), ' ')"
+                         " WHERE CLASSIFORGAN IS NULL",
+                         tabela, doFuncionario));
 }
 
 void CriarClassificacaoNoOrganograma(TnDMConvBase& conv) {

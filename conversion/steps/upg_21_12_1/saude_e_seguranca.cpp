@@ -39,19 +39,24 @@ void ExcluirTransacoesInvalidas(TnDMConvBase& conv) {
                           TnEsocialEventoEnum::ValorParaSQL(TneSocialEvento::S2240, tiTexto)));
 }
 
-/// Deletes the assessments whose `campo` disagrees with the employee's history up to the start of the condition: it is
-/// neither the value in force on that day nor the greatest until then. Without such a history the assessment stays.
+/// Deletes the assessments whose `campo` holds a value that the employee did not have when the condition started, nor
+/// at any time after: a reclassification, a transfer or a new position after the start leaves the assessment right.
+/// Without a history up to the start, what the employee had then is unknown, and the assessment stays.
 std::string SqlExcluirDivergentes(std::string_view campo, std::string_view historico, std::string_view data) {
-  const auto ateACondicao = [&](std::string_view alias) {
+  const auto doFuncionario = [&](std::string_view alias) {
     return Format(
         "FROM %0:s %1:s WHERE %1:s.CODIGOEMPRESA = LAUDOMEDICOSSTFUNC.CODIGOEMPRESA"
-        " AND %1:s.CODIGOFUNCCONTR = LAUDOMEDICOSSTFUNC.CODIGOFUNCCONTR AND %1:s.%2:s <= LAUDOMEDICOSSTFUNC.DATAINICIOCONDICAO",
-        historico, alias, data);
+        " AND %1:s.CODIGOFUNCCONTR = LAUDOMEDICOSSTFUNC.CODIGOFUNCCONTR",
+        historico, alias);
+  };
+  const auto ateOInicio = [&](std::string_view alias) {
+    return Format("%s AND %s.%s <= LAUDOMEDICOSSTFUNC.DATAINICIOCONDICAO", doFuncionario(alias), alias, data);
   };
   return Format(
-      "DELETE FROM LAUDOMEDICOSSTFUNC WHERE %0:s <> (SELECT MAX(H.%0:s) %2:s)"
-      " AND NOT EXISTS (SELECT 1 %2:s AND H.%0:s = LAUDOMEDICOSSTFUNC.%0:s AND H.%1:s = (SELECT MAX(U.%1:s) %3:s))",
-      campo, data, ateACondicao("H"), ateACondicao("U"));
+      "DELETE FROM LAUDOMEDICOSSTFUNC WHERE %0:s IS NOT NULL AND EXISTS (SELECT 1 %3:s)"
+      " AND NOT EXISTS (SELECT 1 %2:s AND H.%0:s = LAUDOMEDICOSSTFUNC.%0:s"
+      " AND (H.%1:s > LAUDOMEDICOSSTFUNC.DATAINICIOCONDICAO OR H.%1:s = (SELECT MAX(U.%1:s) %4:s)))",
+      campo, data, doFuncionario("H"), ateOInicio("H"), ateOInicio("U"));
 }
 
 void ExcluirAvaliacoesSuperadas(TnDMConvBase& conv) {

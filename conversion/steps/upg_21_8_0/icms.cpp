@@ -21,11 +21,29 @@ void DetalharAjustesDoMS(TnDMConvBase& conv) {
   CriarInformacoesAdicionais(conv, "INFADICAPURACAOICMSMS", "OUTRAOPERACAOICMSMS", Restrict, "PROD");
 }
 
+// The new decimal takes the place of the hundreds, so a reduction of 100% or more no longer fits. Only the user can
+// tell what such an exception should hold; emptied, it would tax the whole base.
+void RecusarReducoesQueNaoCabem() {
+  const auto grandes = ExecutarSQL(
+      "SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOPRODUTO, CODIGOCARACTERISTICA, REDUCAOICMS FROM GRADETRIBUTARIAEXCECAO"
+      " WHERE ABS(REDUCAOICMS) >= 100 ORDER BY CODIGOEMPRESA, CODIGOESTAB, CODIGOPRODUTO, CODIGOCARACTERISTICA");
+  if (grandes.IsEmpty()) return;
+  std::string linhas;
+  for (const Registro& linha : grandes) {
+    std::string valores;
+    for (const Variant& valor : linha.Fields()) valores += (valores.empty() ? "" : ", ") + valor.AsString();
+    linhas += Format("%s(%s)", linhas.empty() ? "" : "; ", valores);
+  }
+  throw Erro(
+      Format("A tabela GRADETRIBUTARIAEXCECAO tem reduções de ICMS de 100%% ou mais, que o novo tipo não guarda"
+             " (empresa, estabelecimento, produto, característica, redução): %s",
+             linhas));
+}
+
 void DarTresDecimaisAReducao(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Atualizando REDUCAOICMS na tabela GRADETRIBUTARIAEXCECAO...");
-  // The new decimal takes the place of the hundreds.
-  ExecutarEmTransacao(conv, "UPDATE GRADETRIBUTARIAEXCECAO SET REDUCAOICMS = NULL WHERE ABS(REDUCAOICMS) >= 100");
+  RecusarReducoesQueNaoCabem();
   conv.MudarTipoCampo("GRADETRIBUTARIAEXCECAO", "REDUCAOICMS", ftFMTBcd, 5, 3);
   conv.MudarPosicaoCampo("GRADETRIBUTARIAEXCECAO", "REDUCAOICMS", Posicao{14});
 }

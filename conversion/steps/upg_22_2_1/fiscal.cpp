@@ -68,18 +68,26 @@ void CriarCampoTributarOutrasAtividades(TnDMConvBase& conv) {
                   "update OPCAOCONTPATRONAL set TRIBUTAROUTRASATIVIDADES = 0 where TRIBUTAROUTRASATIVIDADES is null");
 }
 
-// The kind of login passes from the automatic routine to each company's options, where all start at 1.
+// The kind of login passes from the automatic routine to the options of each company that the routine serves; the
+// others start at 1. The field comes first, so that the routine's table is dropped only once its values are copied.
 void LevarTipoLoginParaAsOpcoes(TnDMConvBase& conv) {
+  constexpr std::string_view kDaRotina =
+      "(SELECT MAX(T.TIPOLOGIN) FROM CFGAUTOSNACIONALTRANSMIT T JOIN CFGAUTOSNACIONALEMPRESA E"
+      " ON E.CODIGOCONFIGAUTOSNACIONAL = T.CODIGOCONFIGAUTOSNACIONAL"
+      " WHERE E.CODIGOEMPRESA = OPCAOSSIMPLESFEDERAL.CODIGOEMPRESA)";
+
+  conv.Reconectar();
+  const bool rotina = conv.TabelaCampoExiste("CFGAUTOSNACIONALTRANSMIT");
+  conv.IncProgresso("Criando campo TIPOLOGIN na tabela OPCAOSSIMPLESFEDERAL...");
+  conv.CriarCampo("OPCAOSSIMPLESFEDERAL", {"TIPOLOGIN", ftSmallint}, Posicao{17},
+                  Format("update OPCAOSSIMPLESFEDERAL set TIPOLOGIN = %s where TIPOLOGIN IS NULL",
+                         rotina ? Format("COALESCE(%s, 1)", kDaRotina) : std::string("1")));
+
   conv.Reconectar();
   conv.IncProgresso("Removendo FKCFGAUTOSNACTRNCFGAUTOSNAC da Tabela CFGAUTOSNACIONALTRANSMIT...");
   conv.DeletarCONSTRAINTS("CFGAUTOSNACIONALTRANSMIT", "FKCFGAUTOSNACTRNCFGAUTOSNAC");
   conv.IncProgresso("Removendo Tabela CFGAUTOSNACIONALTRANSMIT...");
   conv.DeletarTabela("CFGAUTOSNACIONALTRANSMIT");
-
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo TIPOLOGIN na tabela OPCAOSSIMPLESFEDERAL...");
-  conv.CriarCampo("OPCAOSSIMPLESFEDERAL", {"TIPOLOGIN", ftSmallint}, Posicao{17},
-                  "update OPCAOSSIMPLESFEDERAL set TIPOLOGIN = 1 where TIPOLOGIN IS NULL");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "conversion/shared/impostos.h"
 #include "conversion/shared/linhas_da_apuracao.h"
+#include "conversion/shared/tabelas_do_icms.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -106,11 +107,8 @@ void CriarTabelaContabilDaSubApuracaoAM(TnDMConvBase& conv) {
 
 void CriarOrigemDosDebitosEspeciaisRR(TnDMConvBase& conv) {
   conv.Reconectar();
-  conv.IncProgresso("Excluindo o campo GERADOAPURACAO na tabela TOTALICMSRRDEBESPECIAIS");
-  conv.DeletarCampo("TOTALICMSRRDEBESPECIAIS", "GERADOAPURACAO");
-  conv.IncProgresso("Adicionando o campo ORIGEMDADO na tabela TOTALICMSRRDEBESPECIAIS");
-  conv.CriarCampo("TOTALICMSRRDEBESPECIAIS", {"ORIGEMDADO", ftSmallint, NotNull}, Posicao{14},
-                  "update TOTALICMSRRDEBESPECIAIS set ORIGEMDADO = 0 where ORIGEMDADO is null");
+  TrocarGeradoApuracaoPorOrigemDado(conv, "TOTALICMSRRDEBESPECIAIS", "Adicionando o campo %s na tabela %s",
+                                    Posicao{14});
 }
 
 void CriarPorteDaEmpresaTO(TnDMConvBase& conv) {

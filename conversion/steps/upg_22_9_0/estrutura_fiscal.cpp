@@ -1,5 +1,6 @@
 #include "conversion/shared/chaves_estrangeiras.h"
 #include "conversion/shared/novos_campos.h"
+#include "conversion/shared/tabelas_do_icms.h"
 #include "framework/operacao_fiscal.h"
 #include "grupos.h"
 
@@ -8,37 +9,13 @@ namespace {
 
 constexpr std::string_view kAdicionandoCampo = "Adicionando o campo %s na tabela %s";
 
-void DeletarGeradoApuracao(TnDMConvBase& conv, std::string_view tabela) {
-  if (!conv.TabelaCampoExiste(tabela, "GERADOAPURACAO")) return;
-  conv.IncProgresso(Format("Excluindo o campo GERADOAPURACAO na tabela %s", tabela));
-  conv.DeletarCampo(tabela, "GERADOAPURACAO");
-}
-
-/// Takes the values of GERADOAPURACAO where that is still there. It is requested on every run, since the last one may
-/// have failed with neither field in place.
-void CriarOrigemDado(TnDMConvBase& conv, std::string_view tabela, std::string_view mensagem, Posicao posicao) {
-  constexpr Campo kOrigem{"ORIGEMDADO", ftSmallint, NotNull};
-
-  if (!conv.TabelaCampoExiste(tabela, kOrigem.nome)) conv.IncProgresso(Format(mensagem, kOrigem.nome, tabela));
-  conv.CriarCampo(tabela, kOrigem, posicao,
-                  conv.TabelaCampoExiste(tabela, "GERADOAPURACAO")
-                      ? Format("update %s set ORIGEMDADO = COALESCE(GERADOAPURACAO, 0)", tabela)
-                      : SqlPreencher(tabela, kOrigem.nome, 0));
-}
-
-// Roraima's marks are not carried over; those of Amazonas are.
-void TrocarGeradoApuracaoPorOrigemDado(TnDMConvBase& conv) {
+void TrocarMarcasDasApuracoes(TnDMConvBase& conv) {
   conv.Reconectar();
-  DeletarGeradoApuracao(conv, "OUTRAOPERACAOICMSRR");
-  CriarOrigemDado(conv, "OUTRAOPERACAOICMSRR", kAdicionandoCampo, Posicao{15});
-
+  TrocarGeradoApuracaoPorOrigemDado(conv, "OUTRAOPERACAOICMSRR", kAdicionandoCampo, Posicao{15});
   conv.Reconectar();
-  CriarOrigemDado(conv, "OUTRAOPERACAOICMSAM", "Criando o campo %s na tabela %s", Posicao{18});
-  DeletarGeradoApuracao(conv, "OUTRAOPERACAOICMSAM");
-
+  TrocarGeradoApuracaoPorOrigemDado(conv, "OUTRAOPERACAOICMSAM", "Criando o campo %s na tabela %s", Posicao{18});
   conv.Reconectar();
-  CriarOrigemDado(conv, "TOTALICMSAMDEBESPECIAIS", kAdicionandoCampo, Posicao{15});
-  DeletarGeradoApuracao(conv, "TOTALICMSAMDEBESPECIAIS");
+  TrocarGeradoApuracaoPorOrigemDado(conv, "TOTALICMSAMDEBESPECIAIS", kAdicionandoCampo, Posicao{15});
 }
 
 void AmpliarFilaDoSimplesNacional(TnDMConvBase& conv) {
@@ -92,7 +69,7 @@ void ExcluirCodigoAntigoDosValoresDeclaratoriosAC(TnDMConvBase& conv) {
 }  // namespace
 
 void ConverterEstruturaFiscal(TnDMConvBase& conv) {
-  TrocarGeradoApuracaoPorOrigemDado(conv);
+  TrocarMarcasDasApuracoes(conv);
   AmpliarFilaDoSimplesNacional(conv);
   CriarTabelasContabeisDaSubApuracao(conv);
   RemoverConfiguracaoDeDocumentos(conv);
