@@ -67,13 +67,9 @@ void CriarAjustesFis(TnDMConvBase& conv, std::string_view mensagem, std::initial
   for (const auto& ajuste : ajustes) CriarOperacaoFisAjuste(conv, ajuste);
 }
 
-void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem,
-                             std::initializer_list<FimDeSequencia> fins) {
+void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<FimDeAjuste> fins) {
   conv.IncProgresso(mensagem);
-  for (const auto& [operacao, seq, fim] : fins) {
-    AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", fim),
-                               Sql("and SEQ = %s", seq));
-  }
+  for (const FimDeAjuste& fim : fins) AlterarDataFim(conv, fim);
 }
 
 void AlterarDescricaoDaOperacao(TnDMConvBase& conv, CodigoOperacao operacao, std::string_view descricao) {

@@ -74,14 +74,8 @@ void CriarOperacoesFis(TnDMConvBase& conv, std::string_view mensagem, std::initi
 /// Each row: operation, SEQ, type, first day, last day, code, state.
 void CriarAjustesFis(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<OperacaoFisAjuste> ajustes);
 
-/// The new end date of an adjustment row that is known by its SEQ alone.
-struct FimDeSequencia {
-  CodigoOperacao operacao;
-  int seq;
-  Data fim;
-};
-
-void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<FimDeSequencia> fins);
+/// New end dates, mostly of rows known by their SEQ alone, announced once.
+void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<FimDeAjuste> fins);
 
 void AlterarDescricaoDaOperacao(TnDMConvBase& conv, CodigoOperacao operacao, std::string_view descricao);
 

@@ -47,9 +47,10 @@ void CriarBeneficioTextilSC(TnDMConvBase& conv) {
     CriarAjustesFis(
         conv, "Criando Operação fiscal de ajuste 15243",
         {{15243, 1, 1, kInicio, kSemFim, "90000005", "SC"}, {15243, 2, 6, kInicio, kSemFim, "90000005", "SC"}});
-    AlterarFimDasSequencias(conv, "Alterando Operação fiscal de ajuste 1868", {{1868, 2, kFimDosAnteriores}});
+    AlterarFimDasSequencias(conv, "Alterando Operação fiscal de ajuste 1868",
+                            {{1868, DaSequencia(2), kFimDosAnteriores}});
     AlterarFimDasSequencias(conv, "Alterando Operação fiscal de ajuste 15216",
-                            {{15216, 1, kFimDosAnteriores}, {15216, 2, kFimDosAnteriores}});
+                            {{15216, DaSequencia(1), kFimDosAnteriores}, {15216, DaSequencia(2), kFimDosAnteriores}});
   });
 }
 

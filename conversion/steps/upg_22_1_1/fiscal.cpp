@@ -48,7 +48,7 @@ void AtualizarOperacoesRJ(TnDMConvBase& conv) {
   conv.Reconectar();
   EmTransacao(conv, [&] {
     AlterarFimDasSequencias(conv, "Atualizando data final dos códigos de ajuste RJ050005 e RJ050015...",
-                            {{36575, 1, kFim}, {36605, 1, kFim}});
+                            {{36575, DaSequencia(1), kFim}, {36605, DaSequencia(1), kFim}});
     CriarOperacoesFis(
         conv, "Inserindo nova operações fiscais - ICMS/RJ 5.1.1...",
         {{31308,

@@ -8,7 +8,8 @@ void AtualizarOperacoes568E567(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Alterando operações fiscais 568 e 567");
   EmTransacao(conv, [&] {
-    AlterarFimDasSequencias(conv, "Alterando data fim do código de ajuste 568", {{568, 1, 2021y / 6 / 30}});
+    AlterarFimDasSequencias(conv, "Alterando data fim do código de ajuste 568",
+                            {{568, DaSequencia(1), 2021y / 6 / 30}});
     conv.IncProgresso("Alterando codigo operação fiscal 567");
     AtualizarOperacaoFis(conv, 567, "OPERACAOFIS", "LANCAOUTRAOPE = 1");
   });
@@ -27,15 +28,15 @@ void AtualizarComercioAtacadistaPE(TnDMConvBase& conv) {
   EmTransacao(conv, [&] {
     AlterarFimDasSequencias(
         conv, "Atualizando data fim dos códigos de ajuste 35400, 35405, 35410, 35415, 35420, 35450, 35455, 35700...",
-        {{35450, 1, kFimDe2021},
-         {35455, 1, kFimDe2021},
-         {35400, 1, kJulhoDe2019},
-         {35405, 1, kJulhoDe2019},
-         {35410, 1, kJulhoDe2019},
-         {35415, 1, kJulhoDe2019},
-         {35420, 1, kJulhoDe2019},
-         {35700, 1, kJulhoDe2019},
-         {35330, 3, 2018y / 9 / 30}});
+        {{35450, DaSequencia(1), kFimDe2021},
+         {35455, DaSequencia(1), kFimDe2021},
+         {35400, DaSequencia(1), kJulhoDe2019},
+         {35405, DaSequencia(1), kJulhoDe2019},
+         {35410, DaSequencia(1), kJulhoDe2019},
+         {35415, DaSequencia(1), kJulhoDe2019},
+         {35420, DaSequencia(1), kJulhoDe2019},
+         {35700, DaSequencia(1), kJulhoDe2019},
+         {35330, DaSequencia(3), 2018y / 9 / 30}});
     CriarOperacoesFis(
         conv, "Inserindo novas operações fiscais - ICMS/PE 5.1.1 ...",
         {{35770,
@@ -59,7 +60,8 @@ void AtualizarComercioAtacadistaPE(TnDMConvBase& conv) {
 void AtualizarVendaDiretaSC(TnDMConvBase& conv) {
   conv.Reconectar();
   EmTransacao(conv, [&] {
-    AlterarFimDasSequencias(conv, "Atualizando data fim do código de ajuste 57075...", {{57075, 1, 2021y / 6 / 30}});
+    AlterarFimDasSequencias(conv, "Atualizando data fim do código de ajuste 57075...",
+                            {{57075, DaSequencia(1), 2021y / 6 / 30}});
     CriarOperacoesFis(
         conv, "Criando nova Operação de Ajuste Fiscal da Tabela 3 do DCIP...",
         {{57076,

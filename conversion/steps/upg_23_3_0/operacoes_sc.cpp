@@ -304,8 +304,7 @@ void AlterarDatasFimSC(TnDMConvBase& conv) {
   conv.IncProgresso("Alteração Data Fim Operações ICMS - SC - Tabela 5.1.1 e 5.3 ...");
   EmTransacao(conv, [&] {
     for (const auto& [operacao, seq, codigo, fim] : kFins) {
-      AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", fim),
-                                 Sql("and CODIGOAJUSTE = %s and SIGLAESTADO = 'SC' and SEQ = %s", codigo, seq));
+      AlterarDataFim(conv, {operacao, DoCodigo(codigo, "SC", seq), fim});
     }
   });
 }
