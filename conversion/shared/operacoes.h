@@ -24,9 +24,15 @@ inline constexpr LinhaDeAjuste kUsoDeCredito[] = {{1, 10}};              // regi
 inline constexpr int kGrupoSubstituicaoTributaria = 6;
 inline constexpr int kGrupoDcipSC = 16;
 inline constexpr int kGrupoIcmsRS = 20;
+inline constexpr int kGrupoSimplesNacional = 27;
 inline constexpr int kGrupoAjustesSC = 41;
+inline constexpr int kGrupoAjustesRN = 49;
+inline constexpr int kGrupoDocumentoRJ = 60;
+inline constexpr int kGrupoAjustesBA = 61;
 inline constexpr int kGrupoAjustesPE = 64;
+inline constexpr int kGrupoAjustesGO = 69;
 inline constexpr int kGrupoAjustesPR = 78;
+inline constexpr int kGrupoIcmsAM = 1301;
 
 struct ModeloDeOperacao {
   std::string_view estado;

@@ -2,6 +2,7 @@
 // and indexes on the outgoing documents.
 
 #include "conversion/contract/step.h"
+#include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/jobs.h"
 #include "framework/enum_tipo.h"
 
@@ -15,13 +16,11 @@ void CriarTabelaRet5011InfoEstabRef(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando Tabela ESOCIALRET5011INFOESTABREF...");
   CriarTabela(conv, kTabela,
-              {{"CODIGOEMPRESA", ftSmallint, NotNull},
-               {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull},
-               {"EVENTO", ftString, 30, NotNull},
-               {"SEQESTAB", ftInteger, NotNull},
-               {"ALIQRAT", ftSmallint},
-               {"FAP", ftFMTBcd, 5, 2},
-               {"ALIQRATAJUST", ftFMTBcd, 14, 4}},
+              Campos(kCamposDaTransacao, {{"EVENTO", ftString, 30, NotNull},
+                                          {"SEQESTAB", ftInteger, NotNull},
+                                          {"ALIQRAT", ftSmallint},
+                                          {"FAP", ftFMTBcd, 5, 2},
+                                          {"ALIQRATAJUST", ftFMTBcd, 14, 4}}),
               kChave);
   conv.IncProgresso("Criando FK FKESOCIALRET5011INFOESTABREF...");
   conv.CriarCONSTRAINTS(kTabela, "FKESOCIALRET5011INFOESTABREF", kChave, "ESOCIALRET5011IDEESTAB", MesmosCampos,

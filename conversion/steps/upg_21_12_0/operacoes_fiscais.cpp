@@ -21,13 +21,13 @@ constexpr OperacaoFis kOperacoesTexteis[] = {
     // code, description, group, where it is entered, classification
     {57336,
      "SC020090 - Crédito Presumido - Fabricante. Na saída de Artigos têxteis, de vestuário e de artefatos de couro e seus acessórios",
-     16, LancaOutraOpe, "DCIP T3 74"},
+     kGrupoDcipSC, LancaOutraOpe, "DCIP T3 74"},
     {15242,
      "SC90000004 - Operação de entrada de item utilizado no ciclo de produção dos artigos beneficiados pelo TTD 372 (inciso XXXIX do art. 15 do Anexo 2 do RICMS/SC-01)",
-     41, LancaOpeCompl},
+     kGrupoAjustesSC, LancaOpeCompl},
     {15243,
-     "SC90000005 - Operação de saída beneficiada pelo TTD 372 (inciso XXXIX do art. 15 do Anexo 2 do RICMS/SC-01)", 41,
-     LancaOpeCompl},
+     "SC90000005 - Operação de saída beneficiada pelo TTD 372 (inciso XXXIX do art. 15 do Anexo 2 do RICMS/SC-01)",
+     kGrupoAjustesSC, LancaOpeCompl},
 };
 
 void CriarBeneficioTextilSC(TnDMConvBase& conv) {

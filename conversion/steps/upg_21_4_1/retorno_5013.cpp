@@ -1,6 +1,7 @@
 // The details of the FGTS return S-5013 move under a new level, the establishment. Every stored return gets
 // establishment 1, which takes over all its details.
 
+#include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/retornos_esocial.h"
 #include "grupos.h"
 
@@ -39,13 +40,11 @@ void CriarEstabelecimentos(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando a Tabela ESOCIALRET5013IDEESTABLOT...");
   CriarTabela(conv, kEstabelecimentos,
-              {{"CODIGOEMPRESA", ftSmallint, NotNull},
-               {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull},
-               {"EVENTO", ftString, 30, NotNull},
-               {"SEQESTABLOT", ftInteger, NotNull},
-               {"TPINSC", ftSmallint},
-               {"NRINSC", ftString, 15},
-               {"CODLOTACAO", ftString, 30}},
+              Campos(kCamposDaTransacao, {{"EVENTO", ftString, 30, NotNull},
+                                          {"SEQESTABLOT", ftInteger, NotNull},
+                                          {"TPINSC", ftSmallint},
+                                          {"NRINSC", ftString, 15},
+                                          {"CODLOTACAO", ftString, 30}}),
               kChaveDoEstabelecimento);
 
   conv.Reconectar();

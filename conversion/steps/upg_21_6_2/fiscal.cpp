@@ -1,14 +1,13 @@
-#include "framework/operacao_fiscal.h"
+#include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
 namespace hublo {
 namespace {
 
-constexpr int kGrupoDoSimples = 27;
 constexpr OperacaoFis kRevendaMonofasica{
-    70076, "Revenda de Mercadoria com Tributação Monofásica PIS e COFINS e Isenção de ICMS.", kGrupoDoSimples,
+    70076, "Revenda de Mercadoria com Tributação Monofásica PIS e COFINS e Isenção de ICMS.", kGrupoSimplesNacional,
     LancaCfop, "1.05.02"};
-constexpr OperacaoFis kComunicacaoImune{70100, "Comunicação com Imunidade do ICMS.", kGrupoDoSimples, LancaCfop,
+constexpr OperacaoFis kComunicacaoImune{70100, "Comunicação com Imunidade do ICMS.", kGrupoSimplesNacional, LancaCfop,
                                         "3.03.06"};
 
 void CriarRevendaMonofasica(TnDMConvBase& conv) {

@@ -110,7 +110,6 @@ void SubstituirOutrosDebitosSTdoRS(TnDMConvBase& conv) {
 }
 
 void AtualizarOperacoesGO(TnDMConvBase& conv) {
-  constexpr int kGrupoAjustesGO = 69;
   constexpr Data kInicio = 2022y / 10 / 1;
   conv.Reconectar();
   conv.IncProgresso("Inserindo/Atualizando Operações Ajuste ICMS/GO...");
