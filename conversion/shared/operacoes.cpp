@@ -23,6 +23,13 @@ void AlterarTextos(TnDMConvBase& conv, std::string_view campo, std::span<const T
 
 }  // namespace
 
+void CriarGrupoDeOperacoes(TnDMConvBase& conv, int grupo, std::string_view descricao, std::string_view estado) {
+  conv.ExecutarSQL(
+      Sql("insert into GRUOPERACAOFIS (CODIGOGRUOPERACAOFIS, DESCRGRUOPERACAOFIS, SIGLAESTADO) values (%s, %s, %s)",
+          grupo, descricao, TextoOuNulo(estado)),
+      {neKeyViolation});
+}
+
 void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<const OperacaoDeAjuste> operacoes,
                     std::string_view mensagem) {
   for (const OperacaoDeAjuste& operacao : operacoes) {

@@ -59,6 +59,9 @@ inline constexpr std::string_view kCriandoOperacao = "Criando nova operação fi
 /// For a change that announces itself once.
 inline constexpr std::string_view SemAnuncio{};
 
+/// An operation group, unless its code exists. A group that belongs to no state is given none.
+void CriarGrupoDeOperacoes(TnDMConvBase& conv, int grupo, std::string_view descricao, std::string_view estado = {});
+
 /// Creates each operation and then its adjustment rows, showing `mensagem` for every adjustment row.
 void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<const OperacaoDeAjuste> operacoes,
                     std::string_view mensagem = kCriandoOperacao);
