@@ -4,6 +4,7 @@
 #include "conversion/contract/step.h"
 #include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/jobs.h"
+#include "conversion/shared/novos_campos.h"
 #include "framework/enum_tipo.h"
 
 namespace hublo {
@@ -28,10 +29,8 @@ void CriarTabelaRet5011InfoEstabRef(TnDMConvBase& conv) {
 }
 
 void CriarCampoAppAcordo(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Incluindo Campo APPACORDO na Tabela SINDCONVENCAO..");
-  conv.CriarCampo("SINDCONVENCAO", {"APPACORDO", ftSmallint, NotNull}, Posicao{82},
-                  "update SINDCONVENCAO set APPACORDO = 0 where APPACORDO is null");
+  AdicionarCampos(conv, "SINDCONVENCAO", "Incluindo Campo APPACORDO na Tabela SINDCONVENCAO..",
+                  {{{"APPACORDO", ftSmallint, NotNull}, Posicao{82}, 0}});
 }
 
 void CriarCampoExibirJobPorModulos(TnDMConvBase& conv) {

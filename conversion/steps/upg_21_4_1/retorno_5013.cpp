@@ -2,6 +2,7 @@
 // establishment 1, which takes over all its details.
 
 #include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/retornos_esocial.h"
 #include "grupos.h"
 
@@ -62,11 +63,9 @@ void CriarEstabelecimentos(TnDMConvBase& conv) {
 }
 
 void CriarEstabelecimentoNosDetalhes(TnDMConvBase& conv) {
-  conv.Reconectar();
   for (const Detalhe& detalhe : kDetalhes) {
-    conv.IncProgresso(Format("Criando Campo SEQESTABLOT da Tabela %s...", detalhe.tabela));
-    conv.CriarCampo(detalhe.tabela, {"SEQESTABLOT", ftInteger, NotNull}, Posicao{3},
-                    Format("update %s set SEQESTABLOT = 1 where SEQESTABLOT is null", detalhe.tabela));
+    AdicionarCampos(conv, detalhe.tabela, "Criando Campo %s da Tabela %s...",
+                    {{{"SEQESTABLOT", ftInteger, NotNull}, Posicao{3}, 1}});
   }
 }
 

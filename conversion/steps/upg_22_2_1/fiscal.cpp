@@ -1,4 +1,6 @@
+#include "conversion/shared/anunciadas.h"
 #include "conversion/shared/kov.h"
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
@@ -65,10 +67,8 @@ void CriarIdKovNosDebitos(TnDMConvBase& conv) {
 }
 
 void CriarCampoTributarOutrasAtividades(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo TRIBUTAROUTRASATIVIDADES na tabela OPCAOCONTPATRONAL...");
-  conv.CriarCampo("OPCAOCONTPATRONAL", {"TRIBUTAROUTRASATIVIDADES", ftFixedChar, 1, NotNull}, Posicao{15},
-                  "update OPCAOCONTPATRONAL set TRIBUTAROUTRASATIVIDADES = 0 where TRIBUTAROUTRASATIVIDADES is null");
+  AdicionarCampos(conv, "OPCAOCONTPATRONAL", kCriandoCampo,
+                  {{{"TRIBUTAROUTRASATIVIDADES", ftFixedChar, 1, NotNull}, Posicao{15}, 0}});
 }
 
 // The kind of login passes from the automatic routine to each company's options, where all start at 1.
@@ -79,10 +79,7 @@ void LevarTipoLoginParaAsOpcoes(TnDMConvBase& conv) {
   conv.IncProgresso("Removendo Tabela CFGAUTOSNACIONALTRANSMIT...");
   conv.DeletarTabela("CFGAUTOSNACIONALTRANSMIT");
 
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo TIPOLOGIN na tabela OPCAOSSIMPLESFEDERAL...");
-  conv.CriarCampo("OPCAOSSIMPLESFEDERAL", {"TIPOLOGIN", ftSmallint}, Posicao{17},
-                  "update OPCAOSSIMPLESFEDERAL set TIPOLOGIN = 1 where TIPOLOGIN IS NULL");
+  AdicionarCampos(conv, "OPCAOSSIMPLESFEDERAL", kCriandoCampo, {{{"TIPOLOGIN", ftSmallint}, Posicao{17}, 1}});
 }
 
 }  // namespace

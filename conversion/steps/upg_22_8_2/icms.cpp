@@ -1,5 +1,6 @@
 #include "conversion/shared/impostos.h"
 #include "conversion/shared/linhas_da_apuracao.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -108,16 +109,12 @@ void CriarOrigemDosDebitosEspeciaisRR(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Excluindo o campo GERADOAPURACAO na tabela TOTALICMSRRDEBESPECIAIS");
   conv.DeletarCampo("TOTALICMSRRDEBESPECIAIS", "GERADOAPURACAO");
-  conv.IncProgresso("Adicionando o campo ORIGEMDADO na tabela TOTALICMSRRDEBESPECIAIS");
-  conv.CriarCampo("TOTALICMSRRDEBESPECIAIS", {"ORIGEMDADO", ftSmallint, NotNull}, Posicao{14},
-                  "update TOTALICMSRRDEBESPECIAIS set ORIGEMDADO = 0 where ORIGEMDADO is null");
+  AdicionarCampos(conv, "TOTALICMSRRDEBESPECIAIS", "Adicionando o campo ORIGEMDADO na tabela TOTALICMSRRDEBESPECIAIS",
+                  {{{"ORIGEMDADO", ftSmallint, NotNull}, Posicao{14}, 0}});
 }
 
 void CriarPorteDaEmpresaTO(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Inserindo campo PORTEEMPRESA tabela OPCAOICMSTO...");
-  conv.CriarCampo("OPCAOICMSTO", {"PORTEEMPRESA", ftSmallint}, NoFim,
-                  "update OPCAOICMSTO set PORTEEMPRESA = 0 where PORTEEMPRESA is null");
+  AdicionarCampos(conv, "OPCAOICMSTO", "Inserindo campo %s tabela %s...", {{{"PORTEEMPRESA", ftSmallint}, NoFim, 0}});
 }
 
 }  // namespace
