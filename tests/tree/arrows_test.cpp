@@ -1,6 +1,7 @@
 // The arrows between the parts of the tree: the plug-ins see the framework and their own side, no step sees another,
-// the host knows no release, and only the host's platform layer calls the operating system. The compiler would let
-// any file include any other, so the sources are read here.
+// the host knows no release, and only the host's platform layer calls the operating system. The build gives each part
+// an include path of only what it sees, but one step can still name another through it, and a call to the system
+// needs no header of ours, so the sources are read here as well.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
