@@ -21,7 +21,7 @@ struct LinhaDeAjuste {
 struct LinhasDeAjuste {
   constexpr LinhasDeAjuste() = default;
   /// One row, by SEQ and type. Implicit, so that a row of a table reads as the row itself.
-  constexpr LinhasDeAjuste(LinhaDeAjuste linha) : seq(linha.seq), tipo(linha.tipo) {}  // NOLINT(*-explicit-*)
+  constexpr LinhasDeAjuste(LinhaDeAjuste linha) : seq(linha.seq), tipo(linha.tipo) {}
 
   std::optional<int> seq;
   std::optional<int> tipo;
