@@ -1,6 +1,18 @@
 set(HUBLO_PLUGIN_FOLDER ${PROJECT_BINARY_DIR}/plugins)
 add_custom_target(plugins)
 
+# Lets `target` include the headers of the named top-level folders and no others: the include path is a folder of
+# links to them, so that naming another part of the tree fails to compile.
+function(hublo_sees target scope)
+  list(JOIN ARGN "_" view)
+  set(view ${PROJECT_BINARY_DIR}/views/${view})
+  file(MAKE_DIRECTORY ${view})
+  foreach(part IN LISTS ARGN)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${part} ${view}/${part} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${view})
+endfunction()
+
 # Sets `variable` to the sources below `folder`, so that adding a file needs no change to the build.
 function(hublo_glob variable folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)

@@ -17,8 +17,22 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
-std::optional<Release> OptionalRelease(const std::optional<std::string>& text) {
-  return text ? std::optional(Release(*text)) : std::nullopt;
+/// A command line that names what does not exist, found once the plug-ins are loaded.
+class UsageError : public Erro {
+ public:
+  using Erro::Erro;
+};
+
+/// A release that the command line gives, which must be one of the chain's.
+std::optional<Release> ReleaseArgument(const Chain& chain, const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  try {
+    const Release release(*text);
+    chain.Between(release, release);  // raises for a release that is not in the chain
+    return release;
+  } catch (const Erro& error) {
+    throw UsageError(error.what());
+  }
 }
 
 void InitCommand(const host::DatabaseUrl& url) {
@@ -38,9 +52,11 @@ void StatusCommand(const host::DatabaseUrl& url) {
                              : Format("Steps to the newest release, %s: %d.\n", chain.Newest().Text(), pending));
 }
 
-void UpgradeCommand(const host::DatabaseUrl& url, std::optional<Release> from, std::optional<Release> to) {
+void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::string>& fromText,
+                    const std::optional<std::string>& toText) {
   const Chain chain;
-  const Release target = to.value_or(chain.Newest());
+  const std::optional<Release> from = ReleaseArgument(chain, fromText);
+  const Release target = ReleaseArgument(chain, toText).value_or(chain.Newest());
   host::Session session(url);
   const auto steps = PlanUpgrade(chain, RecordedRelease(session), from, target);
   {
@@ -68,7 +84,17 @@ int Run(int argc, char** argv) {
   app.add_option("--database", url,
                  "firebird:PATH, firebird://user@host:port/PATH, postgresql://..., oracle:ODBC or sqlserver:ODBC")
       ->type_name("URL")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->check(
+          [](const std::string& text) {
+            try {
+              host::ParseUrl(text);
+              return std::string();
+            } catch (const Erro& error) {
+              return std::string(error.what());
+            }
+          },
+          "URL");
 
   app.add_subcommand("init", "Create the sample database")->callback([&] { InitCommand(host::ParseUrl(url)); });
   app.add_subcommand("status", "Show the database's release")->callback([&] { StatusCommand(host::ParseUrl(url)); });
@@ -78,7 +104,7 @@ int Run(int argc, char** argv) {
   auto* upgrade = app.add_subcommand("upgrade", "Run the release steps that the database lacks");
   upgrade->add_option("--from", from, "The release of a database that records none")->type_name("RELEASE");
   upgrade->add_option("--to", to, "Stop at this release instead of the newest")->type_name("RELEASE");
-  upgrade->callback([&] { UpgradeCommand(host::ParseUrl(url), OptionalRelease(from), OptionalRelease(to)); });
+  upgrade->callback([&] { UpgradeCommand(host::ParseUrl(url), from, to); });
 
   AddAdminCommands(app, url);
 
@@ -101,6 +127,8 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return hublo::runner::Run(argc, argv);
+  } catch (const hublo::runner::UsageError& error) {
+    return hublo::runner::Fail(hublo::runner::kUsageError, hublo::Format("%s; see hublodb --help", error.what()));
   } catch (const std::exception& error) {
     return hublo::runner::Fail(hublo::runner::kFailure, error.what());
   }

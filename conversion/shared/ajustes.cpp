@@ -2,10 +2,18 @@
 
 namespace hublo {
 
+void AlterarLinhasDeAjuste(TnDMConvBase& conv, CodigoOperacao operacao, const LinhasDeAjuste& linhas,
+                           std::string_view set) {
+  std::string filtro;
+  if (!linhas.codigo.empty()) filtro += Sql(" and CODIGOAJUSTE = %s", linhas.codigo);
+  if (!linhas.estado.empty()) filtro += Sql(" and SIGLAESTADO = %s", linhas.estado);
+  if (linhas.seq) filtro += Sql(" and SEQ = %s", *linhas.seq);
+  if (linhas.tipo) filtro += Sql(" and TIPOAJUSTE = %s", *linhas.tipo);
+  AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", set, filtro);
+}
+
 void AlterarDataFim(TnDMConvBase& conv, const FimDeAjuste& ajuste) {
-  const auto& linha = ajuste.linha;
-  AtualizarOperacaoFisAjuste(conv, ajuste.operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", ajuste.fim),
-                             linha ? Sql("and SEQ = %s AND TIPOAJUSTE = %s", linha->seq, linha->tipo) : "");
+  AlterarLinhasDeAjuste(conv, ajuste.operacao, ajuste.linhas, Sql("DATAFINAL = %s", ajuste.fim));
 }
 
 void AnunciarDatasFim(TnDMConvBase& conv, std::span<const FimDeAjuste> ajustes, std::string_view mensagem) {

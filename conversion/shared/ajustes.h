@@ -15,11 +15,47 @@ struct LinhaDeAjuste {
   int seq;
   int tipo;
 };
-inline constexpr std::optional<LinhaDeAjuste> TodasAsLinhas;
+
+/// Which of an operation's adjustment rows a change is for. Each part that is given narrows the choice; none given
+/// means all of them.
+struct LinhasDeAjuste {
+  constexpr LinhasDeAjuste() = default;
+  /// One row, by SEQ and type. Implicit, so that a row of a table reads as the row itself.
+  constexpr LinhasDeAjuste(LinhaDeAjuste linha) : seq(linha.seq), tipo(linha.tipo) {}
+
+  std::optional<int> seq;
+  std::optional<int> tipo;
+  /// CODIGOAJUSTE: an operation can hold rows of several codes.
+  std::string_view codigo;
+  /// SIGLAESTADO.
+  std::string_view estado;
+};
+
+inline constexpr LinhasDeAjuste TodasAsLinhas;
+
+/// The rows with this SEQ, whatever their type.
+constexpr LinhasDeAjuste DaSequencia(int seq) {
+  LinhasDeAjuste linhas;
+  linhas.seq = seq;
+  return linhas;
+}
+
+/// The rows of one adjustment code; of one state and SEQ too, where given.
+constexpr LinhasDeAjuste DoCodigo(std::string_view codigo, std::string_view estado = {}, std::optional<int> seq = {}) {
+  LinhasDeAjuste linhas;
+  linhas.codigo = codigo;
+  linhas.estado = estado;
+  linhas.seq = seq;
+  return linhas;
+}
+
+/// Applies a SET clause to the chosen adjustment rows of an operation, in the caller's transaction.
+void AlterarLinhasDeAjuste(TnDMConvBase& conv, CodigoOperacao operacao, const LinhasDeAjuste& linhas,
+                           std::string_view set);
 
 struct FimDeAjuste {
   CodigoOperacao operacao;
-  std::optional<LinhaDeAjuste> linha;
+  LinhasDeAjuste linhas;
   Data fim;
   /// What the progress message calls the code; without it, the operation.
   std::string_view rotulo = {};

@@ -1,5 +1,7 @@
 #include "conversion/shared/anexos_rs.h"
 
+#include "conversion/shared/operacoes.h"
+
 namespace hublo {
 
 void InserirAnexoRS(TnDMConvBase& conv, int tipo, int codigo, std::string_view descricao) {
@@ -16,9 +18,8 @@ void LigarAnexoRS(TnDMConvBase& conv, int tipo, int codigo, CodigoOperacao opera
 }
 
 void CriarOperacaoDoAnexoRS(TnDMConvBase& conv, const AnexoRS& anexo) {
-  constexpr int kGrupoDosAnexos = 20;
   const std::string classificacao = Format("ANEXO %d %d", anexo.tipo, anexo.codigo);
-  CriarOperacaoFis(conv, {anexo.operacao, anexo.descricao, kGrupoDosAnexos, NaoLanca, classificacao});
+  CriarOperacaoFis(conv, {anexo.operacao, anexo.descricao, kGrupoIcmsRS, NaoLanca, classificacao});
 }
 
 void CriarAjusteDoAnexoRS(TnDMConvBase& conv, const AnexoRS& anexo, std::string_view ajuste, Data inicio, Data fim) {

@@ -33,10 +33,8 @@ void SubstituirOperacoesDcip(TnDMConvBase& conv) {
   conv.IncProgresso("Atualização Operação DCIP - Quadros DIME 15 e 16...");
   EmTransacao(conv, [&] {
     for (const CodigoOperacao operacao : kSubstituidas) {
-      for (const LinhaDeAjuste& linha : kAjusteDoDocumento) {
-        AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", kUltimoDia),
-                                   Sql("and SEQ = %s", linha.seq));
-      }
+      for (const LinhaDeAjuste& linha : kAjusteDoDocumento)
+        AlterarDataFim(conv, {operacao, DaSequencia(linha.seq), kUltimoDia});
     }
   });
 

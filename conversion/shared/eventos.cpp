@@ -27,9 +27,30 @@ void CriarLinhasDoRetorno(TnDMConvBase& conv, std::string_view tabela, std::init
               Format("%s, SEQEVENTO", kChaveDoRetorno));
 }
 
-void InserirPrecedencia(TnDMConvBase& conv, Escrituracao escrituracao, std::string_view evento, int ordem) {
+void InserirPrecedencia(TnDMConvBase& conv, Escrituracao escrituracao, std::string_view evento, int ordem,
+                        Estrutura estrutura) {
   Inserir(conv, "ESOCIALPRECED",
-          {{"ESCRITURACAO", escrituracao}, {"EVENTO", evento}, {"ORDEM", ordem}, {"UTILIZANOVAESTRUTURADADOS", 1}});
+          {{"ESCRITURACAO", escrituracao},
+           {"EVENTO", evento},
+           {"ORDEM", ordem},
+           {"UTILIZANOVAESTRUTURADADOS", static_cast<int>(estrutura)}});
+}
+
+void InserirNaOrdemDaReinf(TnDMConvBase& conv, std::string_view evento, int ordem,
+                           std::initializer_list<std::string_view> seguintes, Estrutura estrutura) {
+  conv.Reconectar();
+  conv.IncProgresso("Atualizando ordem da tabela ESOCIALPRECED...");
+  EmTransacao(conv, [&] {
+    int proxima = ordem;
+    for (const std::string_view seguinte : seguintes) {
+      conv.ExecutarSQL(Sql("update ESOCIALPRECED set ORDEM = %s where ESCRITURACAO = %s and EVENTO = %s", ++proxima,
+                           static_cast<int>(Escrituracao::Reinf), seguinte),
+                       {neKeyViolation});
+    }
+  });
+  conv.Reconectar();
+  conv.IncProgresso(Format("Inserindo registro %s na tabela ESOCIALPRECED...", evento));
+  EmTransacao(conv, [&] { InserirPrecedencia(conv, Escrituracao::Reinf, evento, ordem, estrutura); });
 }
 
 }  // namespace hublo

@@ -23,7 +23,15 @@ void CriarLinhasDoRetorno(TnDMConvBase& conv, std::string_view tabela, std::init
 
 enum class Escrituracao { ESocial = 1, Reinf = 2 };
 
-/// The row in ESOCIALPRECED of an event that has a table of its own, in the caller's transaction.
-void InserirPrecedencia(TnDMConvBase& conv, Escrituracao escrituracao, std::string_view evento, int ordem);
+/// UTILIZANOVAESTRUTURADADOS: whether the event's data are read from a table of its own.
+enum class Estrutura { Antiga = 0, Nova = 1 };
+
+/// The row in ESOCIALPRECED of an event, in the caller's transaction.
+void InserirPrecedencia(TnDMConvBase& conv, Escrituracao escrituracao, std::string_view evento, int ordem,
+                        Estrutura estrutura = Estrutura::Nova);
+
+/// Two changes: the EFD-Reinf events `seguintes` are numbered on from `ordem`, and `evento` takes that place.
+void InserirNaOrdemDaReinf(TnDMConvBase& conv, std::string_view evento, int ordem,
+                           std::initializer_list<std::string_view> seguintes, Estrutura estrutura = Estrutura::Nova);
 
 }  // namespace hublo

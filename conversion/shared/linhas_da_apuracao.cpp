@@ -83,11 +83,7 @@ OperacaoFis LinhaDosValoresDaSubApuracao(const ApuracaoEstadual& estado) {
 void CriarGrupoDaApuracao(TnDMConvBase& conv, const ApuracaoEstadual& estado) {
   conv.Reconectar();
   conv.IncProgresso(Format("Inserindo Grupo Operação Fiscal ICMS/%s... ", estado.uf));
-  ExecutarEmTransacao(
-      conv,
-      Sql("insert into GRUOPERACAOFIS (CODIGOGRUOPERACAOFIS, DESCRGRUOPERACAOFIS, SIGLAESTADO) values (%s, %s, %s)",
-          estado.grupo, Format("ICMS/%s", estado.uf), estado.uf),
-      {neKeyViolation});
+  EmTransacao(conv, [&] { CriarGrupoDeOperacoes(conv, estado.grupo, Format("ICMS/%s", estado.uf), estado.uf); });
 }
 
 void CriarLinhas(TnDMConvBase& conv, std::string_view mensagem, const std::vector<OperacaoFis>& linhas) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversion/contract/vocabulario.h"
+#include "conversion/shared/operacoes.h"
 #include "framework/operacao_fiscal.h"
 
 // The fiscal operations that are the lines of a state's ICMS assessment.
@@ -18,7 +19,7 @@ struct ApuracaoEstadual {
 };
 
 inline constexpr ApuracaoEstadual kApuracaoAC{"AC", 1201, 120000};
-inline constexpr ApuracaoEstadual kApuracaoAM{"AM", 1301, 130000};
+inline constexpr ApuracaoEstadual kApuracaoAM{"AM", kGrupoIcmsAM, 130000};
 inline constexpr ApuracaoEstadual kApuracaoRR{"RR", 1401, 140000};
 inline constexpr ApuracaoEstadual kApuracaoTO{"TO", 1701, 170000};
 

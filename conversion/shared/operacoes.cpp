@@ -23,6 +23,13 @@ void AlterarTextos(TnDMConvBase& conv, std::string_view campo, std::span<const T
 
 }  // namespace
 
+void CriarGrupoDeOperacoes(TnDMConvBase& conv, int grupo, std::string_view descricao, std::string_view estado) {
+  conv.ExecutarSQL(
+      Sql("insert into GRUOPERACAOFIS (CODIGOGRUOPERACAOFIS, DESCRGRUOPERACAOFIS, SIGLAESTADO) values (%s, %s, %s)",
+          grupo, descricao, TextoOuNulo(estado)),
+      {neKeyViolation});
+}
+
 void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<const OperacaoDeAjuste> operacoes,
                     std::string_view mensagem) {
   for (const OperacaoDeAjuste& operacao : operacoes) {
@@ -67,13 +74,9 @@ void CriarAjustesFis(TnDMConvBase& conv, std::string_view mensagem, std::initial
   for (const auto& ajuste : ajustes) CriarOperacaoFisAjuste(conv, ajuste);
 }
 
-void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem,
-                             std::initializer_list<FimDeSequencia> fins) {
+void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<FimDeAjuste> fins) {
   conv.IncProgresso(mensagem);
-  for (const auto& [operacao, seq, fim] : fins) {
-    AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", fim),
-                               Sql("and SEQ = %s", seq));
-  }
+  for (const FimDeAjuste& fim : fins) AlterarDataFim(conv, fim);
 }
 
 void AlterarDescricaoDaOperacao(TnDMConvBase& conv, CodigoOperacao operacao, std::string_view descricao) {

@@ -24,9 +24,15 @@ inline constexpr LinhaDeAjuste kUsoDeCredito[] = {{1, 10}};              // regi
 inline constexpr int kGrupoSubstituicaoTributaria = 6;
 inline constexpr int kGrupoDcipSC = 16;
 inline constexpr int kGrupoIcmsRS = 20;
+inline constexpr int kGrupoSimplesNacional = 27;
 inline constexpr int kGrupoAjustesSC = 41;
+inline constexpr int kGrupoAjustesRN = 49;
+inline constexpr int kGrupoDocumentoRJ = 60;
+inline constexpr int kGrupoAjustesBA = 61;
 inline constexpr int kGrupoAjustesPE = 64;
+inline constexpr int kGrupoAjustesGO = 69;
 inline constexpr int kGrupoAjustesPR = 78;
+inline constexpr int kGrupoIcmsAM = 1301;
 
 struct ModeloDeOperacao {
   std::string_view estado;
@@ -53,6 +59,9 @@ inline constexpr std::string_view kCriandoOperacao = "Criando nova operação fi
 /// For a change that announces itself once.
 inline constexpr std::string_view SemAnuncio{};
 
+/// An operation group, unless its code exists. A group that belongs to no state is given none.
+void CriarGrupoDeOperacoes(TnDMConvBase& conv, int grupo, std::string_view descricao, std::string_view estado = {});
+
 /// Creates each operation and then its adjustment rows, showing `mensagem` for every adjustment row.
 void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<const OperacaoDeAjuste> operacoes,
                     std::string_view mensagem = kCriandoOperacao);
@@ -74,14 +83,8 @@ void CriarOperacoesFis(TnDMConvBase& conv, std::string_view mensagem, std::initi
 /// Each row: operation, SEQ, type, first day, last day, code, state.
 void CriarAjustesFis(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<OperacaoFisAjuste> ajustes);
 
-/// The new end date of an adjustment row that is known by its SEQ alone.
-struct FimDeSequencia {
-  CodigoOperacao operacao;
-  int seq;
-  Data fim;
-};
-
-void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<FimDeSequencia> fins);
+/// New end dates, mostly of rows known by their SEQ alone, announced once.
+void AlterarFimDasSequencias(TnDMConvBase& conv, std::string_view mensagem, std::initializer_list<FimDeAjuste> fins);
 
 void AlterarDescricaoDaOperacao(TnDMConvBase& conv, CodigoOperacao operacao, std::string_view descricao);
 

@@ -1,5 +1,7 @@
 #include "conversion/shared/visao_funcionario.h"
 
+#include <utility>
+
 #include "framework/util.h"
 
 namespace hublo {
@@ -220,13 +222,6 @@ constexpr std::string_view kTabelas = R"(
      AND MAE.PARENTESCO = '03'
      AND MAE.SEXO = 2)";
 
-/// What a release adds to the view: `texto` goes in right behind `depoisDe`, which the view holds once.
-struct Acrescimo {
-  std::string_view release;
-  std::string_view depoisDe;
-  std::string_view texto;
-};
-
 constexpr Acrescimo kAcrescimos[] = {
     {"21.4.0", "FP.TMPRESID", ", FC.TPINSCR"},
     {"21.6.0", "FC.TPINSCR", ", CAST(0 AS INTEGER) AS CADASTRATREICAP"},
@@ -244,20 +239,29 @@ constexpr Acrescimo kAcrescimos[] = {
 
 }  // namespace
 
-std::string SelectFuncionario(std::string_view release) {
+std::string Acrescentar(std::string select, std::span<const Acrescimo> acrescimos, std::string_view release) {
   constexpr int kPartes = 3;
+  for (const Acrescimo& acrescimo : acrescimos) {
+    if (VerStrToLongWord(acrescimo.release, kPartes) > VerStrToLongWord(release, kPartes)) break;
+    const std::size_t lugar = select.find(acrescimo.depoisDe);
+    // Inserted elsewhere, the text would surface only as the server's syntax error, far from its cause.
+    if (lugar == std::string::npos) {
+      throw Erro(
+          Format("the employee view of release %s has no \"%s\" to add to", acrescimo.release, acrescimo.depoisDe));
+    }
+    select.insert(lugar + acrescimo.depoisDe.size(), acrescimo.texto);
+  }
+  return select;
+}
 
+std::string SelectFuncionario(std::string_view release) {
   std::string select;
   for (const std::string_view coluna : kColunas) {
     select += select.empty() ? "SELECT " : ",\n       ";
     select += coluna;
   }
   select += kTabelas;
-  for (const Acrescimo& acrescimo : kAcrescimos) {
-    if (VerStrToLongWord(acrescimo.release, kPartes) > VerStrToLongWord(release, kPartes)) break;
-    select.insert(select.find(acrescimo.depoisDe) + acrescimo.depoisDe.size(), acrescimo.texto);
-  }
-  return select;
+  return Acrescentar(std::move(select), kAcrescimos, release);
 }
 
 }  // namespace hublo

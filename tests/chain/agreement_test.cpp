@@ -1,9 +1,12 @@
 // At the newest release, Firebird and PostgreSQL hold the same database.
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
 #include "host/conversion/catalogue.h"
+#include "host/platform/environment.h"
 #include "host/values/text.h"
 #include "runner/upgrade.h"
 #include "sample/sample.h"
@@ -24,11 +27,18 @@ const std::multimap<std::string, std::regex> kBranches = {
 };
 
 /// A table in a form that does not depend on the server: the order of the columns, the spelling of their types and
-/// the names that were shortened or derived do.
-Lines Portable(host::Session& session, const std::string& table) {
+/// the names that were shortened or derived do. Lines are sorted, and those where a step branches are left out.
+struct PortableTable {
+  Lines schema;
+  Lines rows;
+};
+
+PortableTable Portable(host::Session& session, const std::string& table) {
   static const std::regex kSpelling("BLOB SUB_TYPE BINARY|BLOB SUB_TYPE |^\\w+ (?=primary|foreign|unique|index)|BYTEA");
-  Lines lines;
-  for (const std::string& line : Describe(session, table)) lines.push_back(std::regex_replace(line, kSpelling, ""));
+  PortableTable portable;
+  for (const std::string& line : Describe(session, table)) {
+    portable.schema.push_back(std::regex_replace(line, kSpelling, ""));
+  }
 
   host::Rows rows = session.Query("SELECT * FROM " + table);
   HideClockTimes(rows);
@@ -38,32 +48,93 @@ Lines Portable(host::Session& session, const std::string& table) {
       if (!row[i].IsNull()) cells.push_back(Format("%s=%s", host::ToUpper(rows.names[i]), row[i]));
     }
     std::ranges::sort(cells);
-    lines.push_back(host::Join(cells, "|"));
+    portable.rows.push_back(host::Join(cells, "|"));
   }
-  const auto [first, last] = kBranches.equal_range(table);
-  for (auto branch = first; branch != last; ++branch) {
-    std::erase_if(lines, [&](const std::string& line) { return std::regex_search(line, branch->second); });
+  for (Lines* lines : {&portable.schema, &portable.rows}) {
+    const auto [first, last] = kBranches.equal_range(table);
+    for (auto branch = first; branch != last; ++branch) {
+      std::erase_if(*lines, [&](const std::string& line) { return std::regex_search(line, branch->second); });
+    }
+    std::ranges::sort(*lines);
   }
-  std::ranges::sort(lines);
-  return lines;
+  return portable;
 }
 
-Snapshot AtNewestRelease(TTipoCon server) {
+/// Each table by name, and each generator as "generator NAME" with nothing. Taken once in a process.
+const std::map<std::string, PortableTable>& AtNewestRelease(TTipoCon server) {
+  static std::map<TTipoCon, std::map<std::string, PortableTable>> taken;
+  if (taken.contains(server)) return taken[server];
   const auto database = Database::Sample(server, BuiltChain().Newest());
   host::Session session(database->Connect(), server);
-  Snapshot snapshot;
+  auto& tables = taken[server];
   for (const host::Object& object : ReadObjects(session)) {
     const std::string name = host::ToUpper(object.name);
-    if (object.kind == host::ObjectKind::Table) snapshot[name] = Portable(session, name);
-    if (object.kind == host::ObjectKind::Generator) snapshot["generator " + name];
+    if (object.kind == host::ObjectKind::Table) tables[name] = Portable(session, name);
+    if (object.kind == host::ObjectKind::Generator) tables["generator " + name];
+  }
+  return tables;
+}
+
+Snapshot Whole(TTipoCon server) {
+  Snapshot snapshot;
+  for (const auto& [name, table] : AtNewestRelease(server)) {
+    Lines& lines = snapshot[name] = table.schema;
+    lines.insert(lines.end(), table.rows.begin(), table.rows.end());
+    std::ranges::sort(lines);
   }
   return snapshot;
 }
 
 TEST(Agreement, BothServersEndAlikeExceptWhereAStepBranches) {
-  const std::string differences =
-      Differences(AtNewestRelease(TTipoCon::Firebird), AtNewestRelease(TTipoCon::PostgreSQL));
+  const std::string differences = Differences(Whole(TTipoCon::Firebird), Whole(TTipoCon::PostgreSQL));
   EXPECT_TRUE(differences.empty()) << "- Firebird, + PostgreSQL\n" << differences;
+}
+
+/// The tables' columns and keys at the newest release.
+Snapshot SchemaAtNewestRelease(TTipoCon server) {
+  Snapshot schema;
+  for (const auto& [name, table] : AtNewestRelease(server)) {
+    if (!name.starts_with("generator ")) schema[name] = table.schema;
+  }
+  return schema;
+}
+
+/// Each table's name, then its columns and keys indented.
+std::string Text(const Snapshot& schema) {
+  std::string text;
+  for (const auto& [name, lines] : schema) {
+    text += name + "\n";
+    for (const std::string& line : lines) text += "  " + line + "\n";
+  }
+  return text;
+}
+
+Snapshot Read(std::istream& text) {
+  Snapshot schema;
+  Lines* table = nullptr;
+  for (std::string line; std::getline(text, line);) {
+    if (line.starts_with("  ")) {
+      if (table != nullptr) table->push_back(line.substr(2));
+    } else {
+      table = &schema[line];
+    }
+  }
+  return schema;
+}
+
+/// A change to a step that alters the newest schema shows as a change to the stored file, which
+/// HUBLO_WRITE_SCHEMA=1 writes anew.
+TEST(Agreement, BothServersEndWithTheStoredSchema) {
+  const std::filesystem::path stored = HUBLO_STORED_SCHEMA;
+  if (host::Setting("HUBLO_WRITE_SCHEMA")) std::ofstream(stored) << Text(SchemaAtNewestRelease(TTipoCon::Firebird));
+  std::ifstream file(stored);
+  ASSERT_TRUE(file) << stored;
+  const Snapshot expected = Read(file);
+  for (const TTipoCon server : {TTipoCon::Firebird, TTipoCon::PostgreSQL}) {
+    EXPECT_EQ(Differences(expected, SchemaAtNewestRelease(server)), "")
+        << "- " << stored.filename() << ", + " << testing::PrintToString(server)
+        << "; if the change is meant, HUBLO_WRITE_SCHEMA=1 stores the new schema";
+  }
 }
 
 /// Sends Firebird the statements of a block one by one, and keeps those that met a duplicate although their row is not

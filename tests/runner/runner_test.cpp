@@ -39,15 +39,19 @@ TEST_P(Runner, TakesTheSampleToTheNewestRelease) {
 TEST_P(Runner, BadInputLeavesTheDatabaseUntouched) {
   OpenBefore("21.3.1");
   const Snapshot before = TakeSnapshot(*session);
-  const std::pair<Lines, const char*> kCases[] = {
+  const std::pair<Lines, const char*> kFailures[] = {
       {{"init"}, "not empty"},
-      {{"upgrade", "--to", "21.3.9"}, "unknown release"},
-      {{"upgrade", "--from", "20.1.0"}, "unknown release"},
-      {{"upgrade", "--to", "ontem"}, "not a release"},
       {{"upgrade", "--to", "21.2.1"}, "older"},
       {{"upgrade", "--from", "21.3.1"}, "skip"},
   };
-  for (const auto& [arguments, complaint] : kCases) ExpectFailure(Do(arguments), complaint);
+  for (const auto& [arguments, complaint] : kFailures) ExpectFailure(Do(arguments), complaint);
+  // The command line names a release that no plug-in has.
+  const std::pair<Lines, const char*> kUsageErrors[] = {
+      {{"upgrade", "--to", "21.3.9"}, "unknown release"},
+      {{"upgrade", "--from", "20.1.0"}, "unknown release"},
+      {{"upgrade", "--to", "ontem"}, "not a release"},
+  };
+  for (const auto& [arguments, complaint] : kUsageErrors) ExpectUsageError(Do(arguments), complaint);
   EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
 }
 
@@ -71,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(, Runner, RealServers(), ServerName());
 TEST(RunnerLogin, FailsInOneLineThatShowsNoPassword) {
   const std::string missing = NewTempPath(".fdb");
   const std::pair<std::string, const char*> kCases[] = {
-      {"mysql://ana:errada@srv/db", "unknown database URL"},
       {"firebird:" + missing, "No such file"},
-      {"firebird://ana:errada@srv/db", "HUBLODB_PASSWORD"},
       {Format("firebird://SYSDBA@127.0.0.1:%d/%s", FirebirdPort(), missing), "password"},
       {Format("postgresql://postgres@127.0.0.1:%d/postgres", PostgreSqlPort()), "password"},
       {"postgresql://ana:errada@[srv/db", "malformed"},
@@ -90,6 +92,20 @@ TEST(RunnerLogin, FailsInOneLineThatShowsNoPassword) {
 TEST(RunnerUsage, ExitsWithTwo) {
   for (const Lines& arguments : {Lines{}, Lines{"downgrade"}, Lines{"upgrade", "--to"}}) {
     EXPECT_EQ(Hublodb({arguments}).exitCode, 2);
+  }
+  // A URL that cannot be read is the command line's fault, and is not quoted back.
+  const std::pair<std::string, const char*> kUrls[] = {
+      {"mysql://ana:errada@srv/db", "unknown database URL"},
+      {"firebird://ana:errada@srv/db", "HUBLODB_PASSWORD"},
+  };
+  for (const auto& [url, complaint] : kUrls) {
+    for (const Lines& command : {Lines{"upgrade"}, Lines{"admin", "version"}}) {
+      Lines arguments = {"--database", url};
+      arguments.insert(arguments.end(), command.begin(), command.end());
+      const Outcome outcome = Hublodb({arguments});
+      ExpectUsageError(outcome, complaint);
+      EXPECT_THAT(outcome.err, Not(HasSubstr("errada")));
+    }
   }
 }
 

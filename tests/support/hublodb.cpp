@@ -13,10 +13,22 @@ Outcome Hublodb(Command command) {
   return Run(command);
 }
 
-void ExpectFailure(const Outcome& outcome, const std::string& complaint) {
-  EXPECT_EQ(outcome.exitCode, 1) << complaint;
+namespace {
+
+void ExpectComplaint(const Outcome& outcome, const std::string& complaint, int exitCode) {
+  EXPECT_EQ(outcome.exitCode, exitCode) << complaint;
   EXPECT_THAT(outcome.err, testing::HasSubstr(complaint));
   EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+}
+
+}  // namespace
+
+void ExpectFailure(const Outcome& outcome, const std::string& complaint) {
+  ExpectComplaint(outcome, complaint, 1);
+}
+
+void ExpectUsageError(const Outcome& outcome, const std::string& complaint) {
+  ExpectComplaint(outcome, complaint, 2);
 }
 
 }  // namespace hublo::test

@@ -1,5 +1,6 @@
 #include <optional>
 #include "conversion/shared/eventos_irrf.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -56,10 +57,8 @@ void InserirServicosTerceiros(TnDMConvBase& conv) {
 }
 
 void CriarCampoValorDeduzirINSSCarne(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo VALORDEDUZIRINSSCARNE na Tabela TERCEIROPGTO..");
-  conv.CriarCampo("TERCEIROPGTO", {"VALORDEDUZIRINSSCARNE", ftFMTBcd, 14, 2, NotNull}, Posicao{40},
-                  "update TERCEIROPGTO set VALORDEDUZIRINSSCARNE = 0 where VALORDEDUZIRINSSCARNE is null");
+  AdicionarCampos(conv, "TERCEIROPGTO", "Criando Campo VALORDEDUZIRINSSCARNE na Tabela TERCEIROPGTO..",
+                  {{{"VALORDEDUZIRINSSCARNE", ftFMTBcd, 14, 2, NotNull}, Posicao{40}, 0}});
   InserirServicos(conv, {{.codigo = 9070,
                           .descricao = "INSS Dedução IRRF - Valor Recolhido no Carnê",
                           .origemGps = std::nullopt,

@@ -2,7 +2,9 @@
 // and indexes on the outgoing documents.
 
 #include "conversion/contract/step.h"
+#include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/jobs.h"
+#include "conversion/shared/novos_campos.h"
 #include "framework/enum_tipo.h"
 
 namespace hublo {
@@ -15,13 +17,11 @@ void CriarTabelaRet5011InfoEstabRef(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando Tabela ESOCIALRET5011INFOESTABREF...");
   CriarTabela(conv, kTabela,
-              {{"CODIGOEMPRESA", ftSmallint, NotNull},
-               {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull},
-               {"EVENTO", ftString, 30, NotNull},
-               {"SEQESTAB", ftInteger, NotNull},
-               {"ALIQRAT", ftSmallint},
-               {"FAP", ftFMTBcd, 5, 2},
-               {"ALIQRATAJUST", ftFMTBcd, 14, 4}},
+              Campos(kCamposDaTransacao, {{"EVENTO", ftString, 30, NotNull},
+                                          {"SEQESTAB", ftInteger, NotNull},
+                                          {"ALIQRAT", ftSmallint},
+                                          {"FAP", ftFMTBcd, 5, 2},
+                                          {"ALIQRATAJUST", ftFMTBcd, 14, 4}}),
               kChave);
   conv.IncProgresso("Criando FK FKESOCIALRET5011INFOESTABREF...");
   conv.CriarCONSTRAINTS(kTabela, "FKESOCIALRET5011INFOESTABREF", kChave, "ESOCIALRET5011IDEESTAB", MesmosCampos,
@@ -29,10 +29,8 @@ void CriarTabelaRet5011InfoEstabRef(TnDMConvBase& conv) {
 }
 
 void CriarCampoAppAcordo(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Incluindo Campo APPACORDO na Tabela SINDCONVENCAO..");
-  conv.CriarCampo("SINDCONVENCAO", {"APPACORDO", ftSmallint, NotNull}, Posicao{82},
-                  "update SINDCONVENCAO set APPACORDO = 0 where APPACORDO is null");
+  AdicionarCampos(conv, "SINDCONVENCAO", "Incluindo Campo APPACORDO na Tabela SINDCONVENCAO..",
+                  {{{"APPACORDO", ftSmallint, NotNull}, Posicao{82}, 0}});
 }
 
 void CriarCampoExibirJobPorModulos(TnDMConvBase& conv) {

@@ -1,6 +1,8 @@
 // Release 21.11.1: a table of its own for the EFD-Reinf event R-2010, and corrections to what 21.11.0 brought.
 
 #include "conversion/contract/step.h"
+#include "conversion/shared/anunciadas.h"
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/reinf.h"
 
 namespace hublo {
@@ -11,10 +13,8 @@ void MoverR2010(TnDMConvBase& conv) {
 }
 
 void CriarCampoTransferidoOuSecundario(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo TRANSFERIDOOUSECUNDARIO na tabela CONTADOR...");
-  conv.CriarCampo("CONTADOR", {"TRANSFERIDOOUSECUNDARIO", ftSmallint, NotNull}, Posicao{44},
-                  "UPDATE CONTADOR SET TRANSFERIDOOUSECUNDARIO = 0 WHERE TRANSFERIDOOUSECUNDARIO IS NULL");
+  AdicionarCampos(conv, "CONTADOR", kCriandoCampo,
+                  {{{"TRANSFERIDOOUSECUNDARIO", ftSmallint, NotNull}, Posicao{44}, 0}});
 }
 
 // These two were created without the cascade that the other events' tables have.

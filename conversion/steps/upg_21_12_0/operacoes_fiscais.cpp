@@ -21,13 +21,13 @@ constexpr OperacaoFis kOperacoesTexteis[] = {
     // code, description, group, where it is entered, classification
     {57336,
      "SC020090 - Crédito Presumido - Fabricante. Na saída de Artigos têxteis, de vestuário e de artefatos de couro e seus acessórios",
-     16, LancaOutraOpe, "DCIP T3 74"},
+     kGrupoDcipSC, LancaOutraOpe, "DCIP T3 74"},
     {15242,
      "SC90000004 - Operação de entrada de item utilizado no ciclo de produção dos artigos beneficiados pelo TTD 372 (inciso XXXIX do art. 15 do Anexo 2 do RICMS/SC-01)",
-     41, LancaOpeCompl},
+     kGrupoAjustesSC, LancaOpeCompl},
     {15243,
-     "SC90000005 - Operação de saída beneficiada pelo TTD 372 (inciso XXXIX do art. 15 do Anexo 2 do RICMS/SC-01)", 41,
-     LancaOpeCompl},
+     "SC90000005 - Operação de saída beneficiada pelo TTD 372 (inciso XXXIX do art. 15 do Anexo 2 do RICMS/SC-01)",
+     kGrupoAjustesSC, LancaOpeCompl},
 };
 
 void CriarBeneficioTextilSC(TnDMConvBase& conv) {
@@ -47,9 +47,10 @@ void CriarBeneficioTextilSC(TnDMConvBase& conv) {
     CriarAjustesFis(
         conv, "Criando Operação fiscal de ajuste 15243",
         {{15243, 1, 1, kInicio, kSemFim, "90000005", "SC"}, {15243, 2, 6, kInicio, kSemFim, "90000005", "SC"}});
-    AlterarFimDasSequencias(conv, "Alterando Operação fiscal de ajuste 1868", {{1868, 2, kFimDosAnteriores}});
+    AlterarFimDasSequencias(conv, "Alterando Operação fiscal de ajuste 1868",
+                            {{1868, DaSequencia(2), kFimDosAnteriores}});
     AlterarFimDasSequencias(conv, "Alterando Operação fiscal de ajuste 15216",
-                            {{15216, 1, kFimDosAnteriores}, {15216, 2, kFimDosAnteriores}});
+                            {{15216, DaSequencia(1), kFimDosAnteriores}, {15216, DaSequencia(2), kFimDosAnteriores}});
   });
 }
 

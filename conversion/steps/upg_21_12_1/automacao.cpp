@@ -1,3 +1,4 @@
+#include "conversion/shared/novos_campos.h"
 #include "framework/erro_soquete.h"
 #include "grupos.h"
 
@@ -5,10 +6,8 @@ namespace hublo {
 namespace {
 
 void CriarCampoRecuperarExecucao(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo RECUPERAREXECUCAO na Tabela JOBCONFIGSERVICO");
-  conv.CriarCampo("JOBCONFIGSERVICO", {"RECUPERAREXECUCAO", ftFixedChar, 1}, Posicao{12},
-                  "update JOBCONFIGSERVICO set RECUPERAREXECUCAO = '0' where RECUPERAREXECUCAO is null");
+  AdicionarCampos(conv, "JOBCONFIGSERVICO", "Criando Campo RECUPERAREXECUCAO na Tabela JOBCONFIGSERVICO",
+                  {{{"RECUPERAREXECUCAO", ftFixedChar, 1}, Posicao{12}, "0"}});
 }
 
 void CriarErrosDeSoquete(TnDMConvBase& conv) {

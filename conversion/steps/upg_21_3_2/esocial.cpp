@@ -1,3 +1,5 @@
+#include "conversion/shared/anunciadas.h"
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/retornos_esocial.h"
 #include "conversion/shared/visao_funcionario.h"
 #include "grupos.h"
@@ -63,17 +65,12 @@ void InserirNaturezaTempoDeEspera(TnDMConvBase& conv) {
 }
 
 void CriarExclusaoDoS1250NoFechamento(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo INDEXCAPURS1250 na tabela ESOCIALDADOSS1299 ...");
-  conv.CriarCampo("ESOCIALDADOSS1299", kExclusaoDoS1250, Posicao{4},
-                  "update ESOCIALDADOSS1299 set INDEXCAPURS1250 = '0' where INDEXCAPURS1250 is null");
+  AdicionarCampos(conv, "ESOCIALDADOSS1299", "Criando campo %s na tabela %s ...",
+                  {{kExclusaoDoS1250, Posicao{4}, "0"}});
 }
 
 void CriarExclusaoDoS1250NaFila(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo INDEXCAPURS1250 na tabela FILPROCAMBIENTEDISTINTO...");
-  conv.CriarCampo("FILPROCAMBIENTEDISTINTO", kExclusaoDoS1250, Posicao{4},
-                  "update FILPROCAMBIENTEDISTINTO set INDEXCAPURS1250 = '0' where INDEXCAPURS1250 is null");
+  AdicionarCampos(conv, "FILPROCAMBIENTEDISTINTO", kCriandoCampo, {{kExclusaoDoS1250, Posicao{4}, "0"}});
   conv.IncProgresso("Criando FK FKFILPROCAMBIENTEDISTINTOEMP na tabela FILPROCAMBIENTEDISTINTO...");
   conv.CriarCONSTRAINTS("FILPROCAMBIENTEDISTINTO", "FKFILPROCAMBIENTEDISTINTOEMP", "CODIGOEMPRESA", "EMPRESA",
                         MesmosCampos, Cascade, Restrict);
@@ -103,10 +100,8 @@ void CriarDiasDeTrabalhoIntermitente(TnDMConvBase& conv) {
 }
 
 void CriarValorOriginalDaCompensacao(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo VALORCOMPORIG na tabela INSSCOMPDET...");
-  conv.CriarCampo("INSSCOMPDET", {"VALORCOMPORIG", ftFMTBcd, 14, 2, NotNull}, Posicao{10},
-                  "update INSSCOMPDET set VALORCOMPORIG = 0 where VALORCOMPORIG is null");
+  AdicionarCampos(conv, "INSSCOMPDET", "Criando Campo VALORCOMPORIG na tabela INSSCOMPDET...",
+                  {{{"VALORCOMPORIG", ftFMTBcd, 14, 2, NotNull}, Posicao{10}, 0}});
 }
 
 void CriarComplementoDoContrato(TnDMConvBase& conv) {
@@ -126,10 +121,8 @@ void CriarAcordosColetivos(TnDMConvBase& conv) {
 }
 
 void CriarVersaoDoLeiauteNaTransacao(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo VERSAOLEIAUTEESOCIAL na tabela ESOCIALTRANSACAO...");
-  conv.CriarCampo("ESOCIALTRANSACAO", {"VERSAOLEIAUTEESOCIAL", ftSmallint, NotNull}, Posicao{27},
-                  "update ESOCIALTRANSACAO set VERSAOLEIAUTEESOCIAL = 6 where VERSAOLEIAUTEESOCIAL is null");
+  AdicionarCampos(conv, "ESOCIALTRANSACAO", "Criando Campo VERSAOLEIAUTEESOCIAL na tabela ESOCIALTRANSACAO...",
+                  {{{"VERSAOLEIAUTEESOCIAL", ftSmallint, NotNull}, Posicao{27}, 6}});
 }
 
 void CriarNumeroDoProcessoNoLocal(TnDMConvBase& conv) {

@@ -1,4 +1,5 @@
 #include "conversion/shared/chaves_estrangeiras.h"
+#include "conversion/shared/eventos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -54,21 +55,9 @@ void CriarTabelasDoFunrural(TnDMConvBase& conv) {
 
 // R-2055 becomes the seventh EFD-Reinf event, and these follow it.
 void InserirEventoR2055(TnDMConvBase& conv) {
-  constexpr std::string_view kSeguintes[] = {"R-2060", "R-2070", "R-2098", "R-2099", "R-3010", "R-5001", "R-9000"};
-
-  conv.Reconectar();
-  conv.IncProgresso("Atualizando ordem da tabela ESOCIALPRECED...");
-  EmTransacao(conv, [&] {
-    int ordem = 7;
-    for (const std::string_view evento : kSeguintes) {
-      conv.ExecutarSQL(Sql("update ESOCIALPRECED set ORDEM = %s where ESCRITURACAO=2 and EVENTO= %s ", ++ordem, evento),
-                       {neKeyViolation});
-    }
-    conv.IncProgresso("Inserindo registro R-2055 na tabela ESOCIALPRECED...");
-    conv.ExecutarSQL(
-        "insert into ESOCIALPRECED (ESCRITURACAO, EVENTO, ORDEM, UTILIZANOVAESTRUTURADADOS ) values ( 2, 'R-2055', 7, 0 ) ",
-        {neKeyViolation});
-  });
+  // Its data are still read from the common tables.
+  InserirNaOrdemDaReinf(conv, "R-2055", 7, {"R-2060", "R-2070", "R-2098", "R-2099", "R-3010", "R-5001", "R-9000"},
+                        Estrutura::Antiga);
 }
 
 void CriarPessoaDoFunrural(TnDMConvBase& conv) {

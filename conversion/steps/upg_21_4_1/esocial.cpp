@@ -1,3 +1,4 @@
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/retornos_esocial.h"
 #include "grupos.h"
 
@@ -8,12 +9,10 @@ constexpr std::string_view kRetorno5003 = "ESOCIALEVENTORETORNO5003";
 
 void CriarAvosDoDecimoTerceiro(TnDMConvBase& conv) {
   const auto criarEm = [&](std::string_view tabela, Posicao posicao) {
-    conv.IncProgresso(Format("Criando Campo Avos 13° porporcional na tabela %s...", tabela));
-    conv.CriarCampo(tabela, {"AVOS13PROP", ftSmallint, NotNull}, posicao,
-                    Format("update %s set AVOS13PROP = 0 where AVOS13PROP is null", tabela));
+    AdicionarCampos(conv, tabela, "Criando Campo Avos 13° porporcional na tabela %1:s...",
+                    {{{"AVOS13PROP", ftSmallint, NotNull}, posicao, 0}});
   };
 
-  conv.Reconectar();
   criarEm("RESCISAO", Posicao{22});
   criarEm("RESCISAOSIMUL", Posicao{22});
   criarEm("FUNCAVISOPREVIO", Posicao{35});

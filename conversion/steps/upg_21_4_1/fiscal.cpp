@@ -1,4 +1,6 @@
 #include "conversion/shared/ajustes.h"
+#include "conversion/shared/leiautes_iss.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -26,9 +28,8 @@ void LigarClientesDaApiAoEscritorio(TnDMConvBase& conv) {
   }
   conv.IncProgresso("Excluindo Primary key CLIENTEAPITERCEIROS...");
   conv.DeletarPRIMARYKEY(kTabela);
-  conv.IncProgresso("Criando coluna CODIGOESCRIT na tabela CLIENTEAPITERCEIROS...");
-  conv.CriarCampo(kTabela, {"CODIGOESCRIT", ftInteger, NotNull}, Posicao{2},
-                  "update CLIENTEAPITERCEIROS set CODIGOESCRIT = 0 where CODIGOESCRIT is null");
+  AdicionarCampos(conv, kTabela, "Criando coluna CODIGOESCRIT na tabela CLIENTEAPITERCEIROS...",
+                  {{{"CODIGOESCRIT", ftInteger, NotNull}, Posicao{2}, 0}});
   conv.IncProgresso("Criando Primary key CLIENTEAPITERCEIROS...");
   conv.CriarPRIMARYKEY(kTabela, "CODIGOCLIENTE, CODIGOESCRIT");
   conv.IncProgresso("Criando Foreign key FKCLIENTEAPITERCEIROSESC...");
@@ -36,6 +37,7 @@ void LigarClientesDaApiAoEscritorio(TnDMConvBase& conv) {
 }
 
 void InserirCampoNoLeiauteIss74(TnDMConvBase& conv) {
+  constexpr CampoDaVersaoIss kCampoNovo[] = {{.campo = 2, .ordem = 8, .tamanho = 7}};
   conv.Reconectar();
   EmTransacao(conv, [&] {
     // Room is made only once.
@@ -45,9 +47,7 @@ void InserirCampoNoLeiauteIss74(TnDMConvBase& conv) {
                        {neKeyViolation});
     }
     conv.IncProgresso("Criando campo na tabela CAMPOVERSAOISS versão 74...");
-    conv.ExecutarSQL(
-        "insert into CAMPOVERSAOISS (  CODIGOCAMPO , CODIGOVERSAO , ORDEM , TAMANHO , LANCAENTRADA , LANCASAIDA , LANCAENTRADARETIDA ) values ( 2 , 74 , 8 , 7 , '1' , '1' , '1' )",
-        {neKeyViolation});
+    InserirCamposDaVersaoIss(conv, 74, kCampoNovo);
   });
 }
 

@@ -1,6 +1,8 @@
 // The details of the FGTS return S-5013 move under a new level, the establishment. Every stored return gets
 // establishment 1, which takes over all its details.
 
+#include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/retornos_esocial.h"
 #include "grupos.h"
 
@@ -39,13 +41,11 @@ void CriarEstabelecimentos(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando a Tabela ESOCIALRET5013IDEESTABLOT...");
   CriarTabela(conv, kEstabelecimentos,
-              {{"CODIGOEMPRESA", ftSmallint, NotNull},
-               {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull},
-               {"EVENTO", ftString, 30, NotNull},
-               {"SEQESTABLOT", ftInteger, NotNull},
-               {"TPINSC", ftSmallint},
-               {"NRINSC", ftString, 15},
-               {"CODLOTACAO", ftString, 30}},
+              Campos(kCamposDaTransacao, {{"EVENTO", ftString, 30, NotNull},
+                                          {"SEQESTABLOT", ftInteger, NotNull},
+                                          {"TPINSC", ftSmallint},
+                                          {"NRINSC", ftString, 15},
+                                          {"CODLOTACAO", ftString, 30}}),
               kChaveDoEstabelecimento);
 
   conv.Reconectar();
@@ -63,11 +63,9 @@ void CriarEstabelecimentos(TnDMConvBase& conv) {
 }
 
 void CriarEstabelecimentoNosDetalhes(TnDMConvBase& conv) {
-  conv.Reconectar();
   for (const Detalhe& detalhe : kDetalhes) {
-    conv.IncProgresso(Format("Criando Campo SEQESTABLOT da Tabela %s...", detalhe.tabela));
-    conv.CriarCampo(detalhe.tabela, {"SEQESTABLOT", ftInteger, NotNull}, Posicao{3},
-                    Format("update %s set SEQESTABLOT = 1 where SEQESTABLOT is null", detalhe.tabela));
+    AdicionarCampos(conv, detalhe.tabela, "Criando Campo %s da Tabela %s...",
+                    {{{"SEQESTABLOT", ftInteger, NotNull}, Posicao{3}, 1}});
   }
 }
 

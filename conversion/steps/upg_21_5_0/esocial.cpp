@@ -1,4 +1,5 @@
 #include "framework/esocial.h"
+#include "conversion/shared/chaves_usuais.h"
 
 #include "framework/esocial_tabelas.h"
 #include "grupos.h"
@@ -40,13 +41,11 @@ void CriarTabelaDoS2210(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando tabela ESOCIALDADOSS2210...");
   CriarTabela(conv, "ESOCIALDADOSS2210",
-              {{"CODIGOEMPRESA", ftSmallint, NotNull},
-               {"CODIGOESOCIALTRANSACAO", ftFMTBcd, 18, NotNull},
-               {"CODIGOFUNCCONTR", ftInteger, NotNull},
-               {"SEQ", ftSmallint, NotNull},
-               {"DATACAT", ftDate, NotNull},
-               {"NUMEROACIDENTE", ftInteger, NotNull},
-               {"TIPOCAT", ftSmallint, NotNull}},
+              Campos(kCamposDaTransacao, {{"CODIGOFUNCCONTR", ftInteger, NotNull},
+                                          {"SEQ", ftSmallint, NotNull},
+                                          {"DATACAT", ftDate, NotNull},
+                                          {"NUMEROACIDENTE", ftInteger, NotNull},
+                                          {"TIPOCAT", ftSmallint, NotNull}}),
               "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, SEQ, DATACAT, NUMEROACIDENTE, TIPOCAT");
   conv.IncProgresso("Criando constraint FKESOCIALDADOSS2210TRANSACAO na tabela ESOCIALDADOSS2210...");
   conv.CriarCONSTRAINTS("ESOCIALDADOSS2210", "FKESOCIALDADOSS2210TRANSACAO", "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO",

@@ -1,3 +1,4 @@
+#include "conversion/shared/leiautes_iss.h"
 #include "framework/operacao_fiscal.h"
 #include "grupos.h"
 
@@ -20,12 +21,10 @@ void DispensarContaDoPlanoAnterior(TnDMConvBase& conv) {
 
 // The message has always said 86; the layout is 85.
 void InserirCampoNoLeiauteIss85(TnDMConvBase& conv) {
+  constexpr CampoDaVersaoIss kCampoNovo[] = {{.campo = 1, .ordem = 6, .tamanho = 7}};
   conv.Reconectar();
   conv.IncProgresso("Criando campo na tabela CAMPOVERSAOISS versão 86...");
-  ExecutarEmTransacao(
-      conv,
-      "insert into CAMPOVERSAOISS (  CODIGOCAMPO , CODIGOVERSAO , ORDEM , TAMANHO , LANCAENTRADA , LANCASAIDA , LANCAENTRADARETIDA ) values ( 1 , 85 , 6 , 7 , '1' , '1' , '1' )",
-      {neKeyViolation});
+  EmTransacao(conv, [&] { InserirCamposDaVersaoIss(conv, 85, kCampoNovo); });
 }
 
 void AtualizarLeiauteDaReinf(TnDMConvBase& conv) {

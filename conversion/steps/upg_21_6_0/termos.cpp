@@ -1,13 +1,12 @@
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
 namespace {
 
 void CriarConsentimentoNaPreAdmissao(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Inserindo campo TERMOCONSENTIMENTO na tabela FUNCCONTRATOPRE ...");
-  conv.CriarCampo("FUNCCONTRATOPRE", {"TERMOCONSENTIMENTO", ftSmallint, NotNull}, Posicao{19},
-                  "update FUNCCONTRATOPRE set TERMOCONSENTIMENTO = 0 where TERMOCONSENTIMENTO is null");
+  AdicionarCampos(conv, "FUNCCONTRATOPRE", "Inserindo campo TERMOCONSENTIMENTO na tabela FUNCCONTRATOPRE ...",
+                  {{{"TERMOCONSENTIMENTO", ftSmallint, NotNull}, Posicao{19}, 0}});
 }
 
 void CriarAceiteDoUsuario(TnDMConvBase& conv) {

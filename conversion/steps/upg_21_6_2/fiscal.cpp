@@ -1,14 +1,15 @@
-#include "framework/operacao_fiscal.h"
+#include "conversion/shared/anunciadas.h"
+#include "conversion/shared/novos_campos.h"
+#include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
 namespace hublo {
 namespace {
 
-constexpr int kGrupoDoSimples = 27;
 constexpr OperacaoFis kRevendaMonofasica{
-    70076, "Revenda de Mercadoria com Tributação Monofásica PIS e COFINS e Isenção de ICMS.", kGrupoDoSimples,
+    70076, "Revenda de Mercadoria com Tributação Monofásica PIS e COFINS e Isenção de ICMS.", kGrupoSimplesNacional,
     LancaCfop, "1.05.02"};
-constexpr OperacaoFis kComunicacaoImune{70100, "Comunicação com Imunidade do ICMS.", kGrupoDoSimples, LancaCfop,
+constexpr OperacaoFis kComunicacaoImune{70100, "Comunicação com Imunidade do ICMS.", kGrupoSimplesNacional, LancaCfop,
                                         "3.03.06"};
 
 void CriarRevendaMonofasica(TnDMConvBase& conv) {
@@ -29,17 +30,12 @@ void CriarOrdemNoSimples(TnDMConvBase& conv, const OperacaoFis& operacao, int or
 }
 
 void CriarRetidosNoPerDcomp(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo GERARETIDOS na tabela CFOPPERDCOMP...");
-  conv.CriarCampo("CFOPPERDCOMP", {"GERARETIDOS", ftFixedChar, 1, NotNull}, Posicao{7},
-                  "update CFOPPERDCOMP set GERARETIDOS = '0' where GERARETIDOS is null");
+  AdicionarCampos(conv, "CFOPPERDCOMP", kCriandoCampo, {{{"GERARETIDOS", ftFixedChar, 1, NotNull}, Posicao{7}, "0"}});
 }
 
 void CriarFormaDeGeracaoDoPlanoDeContas(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo FORMAGERACAOPLANOCONTA na tabela OPCAOSPEDCTBDET...");
-  conv.CriarCampo("OPCAOSPEDCTBDET", {"FORMAGERACAOPLANOCONTA", ftSmallint, NotNull}, Posicao{7},
-                  "update OPCAOSPEDCTBDET set FORMAGERACAOPLANOCONTA = 2 where FORMAGERACAOPLANOCONTA is null");
+  AdicionarCampos(conv, "OPCAOSPEDCTBDET", kCriandoCampo,
+                  {{{"FORMAGERACAOPLANOCONTA", ftSmallint, NotNull}, Posicao{7}, 2}});
 }
 
 // The two operations that follow it in the classification make room.

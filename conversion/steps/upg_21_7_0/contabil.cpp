@@ -1,13 +1,12 @@
+#include "conversion/shared/anunciadas.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
 namespace {
 
 void CriarDetalheDaDmpl(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo DETALHARHISTORICO na tabela CFGDMPLCONTA...");
-  conv.CriarCampo("CFGDMPLCONTA", {"DETALHARHISTORICO", ftSmallint, NotNull}, Posicao{4},
-                  "update CFGDMPLCONTA set DETALHARHISTORICO = 0 where DETALHARHISTORICO is null");
+  AdicionarCampos(conv, "CFGDMPLCONTA", kCriandoCampo, {{{"DETALHARHISTORICO", ftSmallint, NotNull}, Posicao{4}, 0}});
 }
 
 void CriarHistoricoDeSocios(TnDMConvBase& conv) {

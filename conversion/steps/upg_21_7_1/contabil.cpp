@@ -1,4 +1,6 @@
+#include "conversion/shared/anunciadas.h"
 #include "conversion/shared/linhas_repetidas.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -11,10 +13,8 @@ void CriarDataDeRegistroNoHistorico(TnDMConvBase& conv) {
 }
 
 void CriarOpcaoDeMudancaSocietaria(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo HOUVEMUDANCASOCSIMPLES na tabela OPCAOSPEDCTBDET...");
-  conv.CriarCampo("OPCAOSPEDCTBDET", {"HOUVEMUDANCASOCSIMPLES", ftFixedChar, 1}, Posicao{14},
-                  "update OPCAOSPEDCTBDET set HOUVEMUDANCASOCSIMPLES = '0' where HOUVEMUDANCASOCSIMPLES is null");
+  AdicionarCampos(conv, "OPCAOSPEDCTBDET", kCriandoCampo,
+                  {{{"HOUVEMUDANCASOCSIMPLES", ftFixedChar, 1}, Posicao{14}, "0"}});
 }
 
 constexpr std::string_view kHistoricoDeSocios = "ESTABHISTORICOSOC";

@@ -1,3 +1,4 @@
+#include "conversion/shared/novos_campos.h"
 #include "framework/esocial_tabelas.h"
 #include "framework/sst.h"
 #include "grupos.h"
@@ -10,10 +11,7 @@ constexpr Data kUltimoDiaDoLeiauteAntigo = 2021y / 7 / 18;
 
 void CriarTransmissaoDaDctfWeb(TnDMConvBase& conv, std::string_view mensagem, std::string_view tabela,
                                Posicao posicao) {
-  conv.Reconectar();
-  conv.IncProgresso(mensagem);
-  conv.CriarCampo(tabela, {"TRANSDCTFWEB", ftFixedChar, 1, NotNull}, posicao,
-                  Format("UPDATE %s    SET TRANSDCTFWEB = '0'  WHERE TRANSDCTFWEB IS NULL", tabela));
+  AdicionarCampos(conv, tabela, mensagem, {{{"TRANSDCTFWEB", ftFixedChar, 1, NotNull}, posicao, "0"}});
 }
 
 void CriarCamposDaDctfWeb(TnDMConvBase& conv) {

@@ -86,7 +86,6 @@ constexpr OperacaoDeAjuste kNovasDoRJ[] = {
 };
 
 void SubstituirOperacoesDoRJ(TnDMConvBase& conv) {
-  constexpr int kGrupo = 60;
   conv.Reconectar();
   EmTransacao(conv, [&] {
     for (const CodigoOperacao operacao : kRemovidasDoRJ) {
@@ -97,7 +96,7 @@ void SubstituirOperacoesDoRJ(TnDMConvBase& conv) {
       ExcluirOperacaoFis(conv, operacao);
     }
   });
-  for (const OperacaoDeAjuste& nova : kNovasDoRJ) CriarAjusteDeDocumento(conv, "RJ", kGrupo, nova);
+  for (const OperacaoDeAjuste& nova : kNovasDoRJ) CriarAjusteDeDocumento(conv, "RJ", kGrupoDocumentoRJ, nova);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
 namespace {
 
 void CriarGeracaoDoPlanoNoExercicio(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo FORMAGERACAOPLANOCONTA na Tabela CFGEMPRESACTB...");
-  conv.CriarCampo("CFGEMPRESACTB", {"FORMAGERACAOPLANOCONTA", ftSmallint, NotNull}, Posicao{18},
-                  "UPDATE CFGEMPRESACTB    SET FORMAGERACAOPLANOCONTA = 2 WHERE FORMAGERACAOPLANOCONTA IS NULL");
+  AdicionarCampos(conv, "CFGEMPRESACTB", "Criando campo FORMAGERACAOPLANOCONTA na Tabela CFGEMPRESACTB...",
+                  {{{"FORMAGERACAOPLANOCONTA", ftSmallint, NotNull}, Posicao{18}, 2}});
 }
 
 // Only a company's latest option other than the default counts, and only for the fiscal year of its date.

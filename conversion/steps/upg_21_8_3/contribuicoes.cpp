@@ -1,3 +1,4 @@
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -16,10 +17,8 @@ void DetalharAjustesDaBaseDeCalculo(TnDMConvBase& conv) {
 }
 
 void CriarDebitoTransferidoDoSimples(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Alterando tabela TOTALSSIMPLESFEDERALRESUMO...");
-  conv.CriarCampo("TOTALSSIMPLESFEDERALRESUMO", {"DEBTRANSFANT", ftFMTBcd, 14, 2}, Posicao{18},
-                  "update TOTALSSIMPLESFEDERALRESUMO set DEBTRANSFANT = 0 where DEBTRANSFANT is null");
+  AdicionarCampos(conv, "TOTALSSIMPLESFEDERALRESUMO", "Alterando tabela TOTALSSIMPLESFEDERALRESUMO...",
+                  {{{"DEBTRANSFANT", ftFMTBcd, 14, 2}, Posicao{18}, 0}});
 }
 
 }  // namespace

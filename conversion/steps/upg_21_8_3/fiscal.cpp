@@ -1,4 +1,5 @@
 #include "conversion/shared/ajustes.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -23,10 +24,8 @@ void CriarOperacaoDeDebitosEspeciais(TnDMConvBase& conv) {
 
 // The bank says whether it uses a beneficiary's branch; the account holds its number.
 void CriarPostoDoBeneficiario(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Alterando tabela BANCO...");
-  conv.CriarCampo("BANCO", {"POSTOBENEFICIARIO", ftFixedChar, 1, NotNull}, Posicao{6},
-                  "update BANCO set POSTOBENEFICIARIO = 0 where POSTOBENEFICIARIO is null");
+  AdicionarCampos(conv, "BANCO", "Alterando tabela BANCO...",
+                  {{{"POSTOBENEFICIARIO", ftFixedChar, 1, NotNull}, Posicao{6}, 0}});
   conv.IncProgresso("Alterando tabela CAIXACONTA...");
   conv.CriarCampo("CAIXACONTA", {"POSTOBENEFICIARIO", ftString, 2}, Posicao{14});
 }

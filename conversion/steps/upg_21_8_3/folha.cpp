@@ -1,3 +1,4 @@
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -11,10 +12,8 @@ void CriarRelatorioDoCalculoAutomatico(TnDMConvBase& conv) {
 }
 
 void CriarOpcaoDePcmso(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo POSSUIPCMSO na Tabela CFGPPPSST...");
-  conv.CriarCampo("CFGPPPSST", {"POSSUIPCMSO", ftSmallint, NotNull}, Posicao{6},
-                  "UPDATE CFGPPPSST   SET POSSUIPCMSO = 1 WHERE POSSUIPCMSO IS NULL");
+  AdicionarCampos(conv, "CFGPPPSST", "Criando Campo POSSUIPCMSO na Tabela CFGPPPSST...",
+                  {{{"POSSUIPCMSO", ftSmallint, NotNull}, Posicao{6}, 1}});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "framework/operacao_fiscal.h"
+#include "conversion/shared/ajustes.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -41,10 +41,7 @@ void ConverterFiscal(TnDMConvBase& conv) {
 void EncerrarAjuste(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Alterando data fim do código de ajuste 18144");
-  EmTransacao(conv, [&] {
-    AtualizarOperacaoFisAjuste(conv, 18144, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", 2021y / 12 / 31),
-                               " and SEQ = 3");
-  });
+  EmTransacao(conv, [&] { AlterarDataFim(conv, {18144, DaSequencia(3), 2021y / 12 / 31}); });
 }
 
 }  // namespace hublo

@@ -1,3 +1,4 @@
+#include "conversion/shared/novos_campos.h"
 #include "framework/acidentes.h"
 #include "grupos.h"
 
@@ -9,9 +10,8 @@ void MoverEficaciaDoEpiParaOLaudo(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Excluindo Campo EPIEFICAZ na Tabela LAUDOMEDICOSSTEPI...");
   conv.DeletarCampo("LAUDOMEDICOSSTEPI", "EPIEFICAZ");
-  conv.IncProgresso("Criando Campo EPIEFICAZ na Tabela LAUDOMEDICOSST...");
-  conv.CriarCampo("LAUDOMEDICOSST", {"EPIEFICAZ", ftFixedChar, 1, NotNull}, Posicao{15},
-                  "UPDATE LAUDOMEDICOSST   SET EPIEFICAZ = 0 WHERE EPIEFICAZ IS NULL");
+  AdicionarCampos(conv, "LAUDOMEDICOSST", "Criando Campo EPIEFICAZ na Tabela LAUDOMEDICOSST...",
+                  {{{"EPIEFICAZ", ftFixedChar, 1, NotNull}, Posicao{15}, 0}});
 }
 
 void CriarTetoRemuneratorio(TnDMConvBase& conv) {

@@ -1,14 +1,13 @@
 #include "conversion/shared/causas_de_demissao.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
 namespace {
 
 void CriarCampoHouveAfastamento(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo HOUVEAFAST tabela FUNCCATSST...");
-  conv.CriarCampo("FUNCCATSST", {"HOUVEAFAST", ftFixedChar, 1, NotNull}, Posicao{45},
-                  "update FUNCCATSST set HOUVEAFAST = '0' where HOUVEAFAST is null");
+  AdicionarCampos(conv, "FUNCCATSST", "Criando campo HOUVEAFAST tabela FUNCCATSST...",
+                  {{{"HOUVEAFAST", ftFixedChar, 1, NotNull}, Posicao{45}, "0"}});
 }
 
 void CriarControleDeAcessoDaApi(TnDMConvBase& conv) {

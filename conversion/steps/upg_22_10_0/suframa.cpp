@@ -1,4 +1,5 @@
 #include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -117,21 +118,15 @@ void CriarConfiguracaoContabil(TnDMConvBase& conv) {
 }
 
 void CriarCamposDoIcmsMG(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo CREDPRESTRANSPORTES tabela OPCAOICMSMG...");
-  conv.CriarCampo("OPCAOICMSMG", {"CREDPRESTRANSPORTES", ftFixedChar, 1}, Posicao{12},
-                  "update OPCAOICMSMG set CREDPRESTRANSPORTES = '0' where CREDPRESTRANSPORTES is null");
-  conv.Reconectar();
-  conv.IncProgresso("Adicionando o campo ORIGEMDADO na tabela OUTRAOPERACAOICMSMG");
-  conv.CriarCampo("OUTRAOPERACAOICMSMG", {"ORIGEMDADO", ftSmallint, NotNull}, Posicao{16},
-                  "update OUTRAOPERACAOICMSMG set ORIGEMDADO = 0 where ORIGEMDADO is null");
+  AdicionarCampos(conv, "OPCAOICMSMG", "Criando campo CREDPRESTRANSPORTES tabela OPCAOICMSMG...",
+                  {{{"CREDPRESTRANSPORTES", ftFixedChar, 1}, Posicao{12}, "0"}});
+  AdicionarCampos(conv, "OUTRAOPERACAOICMSMG", "Adicionando o campo ORIGEMDADO na tabela OUTRAOPERACAOICMSMG",
+                  {{{"ORIGEMDADO", ftSmallint, NotNull}, Posicao{16}, 0}});
 }
 
 void CriarCamposDoRegistroC170(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando o campo REGC170 na tabela CFGSPEDFIS...");
-  conv.CriarCampo("CFGSPEDFIS", {"REGC170", ftFixedChar, 1, NotNull}, Posicao{22},
-                  "update CFGSPEDFIS set REGC170 = '0' where REGC170 is null");
+  AdicionarCampos(conv, "CFGSPEDFIS", "Criando o campo REGC170 na tabela CFGSPEDFIS...",
+                  {{{"REGC170", ftFixedChar, 1, NotNull}, Posicao{22}, "0"}});
   conv.Reconectar();
   conv.IncProgresso("Criando o campo DESCRICAOCOMPLREGC170 na tabela LCTOFISENTPRODUTO...");
   conv.CriarCampo("LCTOFISENTPRODUTO", {"DESCRICAOCOMPLREGC170", ftString, 120}, Posicao{46});

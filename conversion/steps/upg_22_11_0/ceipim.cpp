@@ -54,10 +54,7 @@ void CriarOperacoesDeManaus(TnDMConvBase& conv) {
   conv.Reconectar();
   EmTransacao(conv, [&] {
     conv.IncProgresso("Inserindo Grupo Operação Suframa \\ CEIPIM... ");
-    conv.ExecutarSQL(
-        Sql("insert into GRUOPERACAOFIS (CODIGOGRUOPERACAOFIS, DESCRGRUOPERACAOFIS, SIGLAESTADO, CODIGOMUNIC) values (%s, %s, null, null)",
-            kGrupo, "Suframa \\ CEIPIM"),
-        {neKeyViolation});
+    CriarGrupoDeOperacoes(conv, kGrupo, "Suframa \\ CEIPIM");
     CriarOperacoesFis(
         conv, "Criando Operações ICMS - Suframa e CEIPIM...",
         {{88001, "Suframa (Superintendência da Zona Franca de Manaus)", kGrupo, NaoLanca},

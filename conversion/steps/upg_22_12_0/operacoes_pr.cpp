@@ -268,7 +268,7 @@ void EncerrarOperacoesPR(TnDMConvBase& conv) {
   conv.IncProgresso("Atualização Operações Fiscais ICMS/PR - Data Fim...");
   EmTransacao(conv, [&] {
     for (const CodigoOperacao operacao : kSubstituidas) {
-      AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", kVigencia), "and SEQ = 1");
+      AlterarDataFim(conv, {operacao, DaSequencia(1), kVigencia});
     }
   });
 }

@@ -44,8 +44,9 @@ void AtualizarDiferencialDeAliquotaMT(TnDMConvBase& conv) {
     AlterarDescricaoDaOperacao(
         conv, 29875, "DIFERIMENTO DO ICMS DEVIDO A TÍTULO DE DIFERENCIAL DE ALÍQUOTAS. Art. 41 Anexo VII RICMS/MT");
     for (const CodigoOperacao operacao : {29748, 29749}) {
-      AlterarFimDasSequencias(conv, Format("Alterando Data Fim da Operação %d Sequências 2 e 3...", operacao),
-                              {{operacao, 2, kFimDosAnteriores}, {operacao, 3, kFimDosAnteriores}});
+      AlterarFimDasSequencias(
+          conv, Format("Alterando Data Fim da Operação %d Sequências 2 e 3...", operacao),
+          {{operacao, DaSequencia(2), kFimDosAnteriores}, {operacao, DaSequencia(3), kFimDosAnteriores}});
     }
     for (const auto& [operacao, ajuste, descricao] : kDiferenciaisMT) {
       CriarOperacoesFis(conv, Format("Inserindo novas operações fiscais - ICMS MT%s...", ajuste),
@@ -93,7 +94,8 @@ void CriarCampoTabelaContabilDifalFcp(TnDMConvBase& conv) {
 void EncerrarAjusteAnteriorSC(TnDMConvBase& conv) {
   conv.Reconectar();
   EmTransacao(conv, [&] {
-    AlterarFimDasSequencias(conv, "Alterando data fim do código de ajuste 1811", {{1811, 1, 2019y / 12 / 31}});
+    AlterarFimDasSequencias(conv, "Alterando data fim do código de ajuste 1811",
+                            {{1811, DaSequencia(1), 2019y / 12 / 31}});
   });
 }
 

@@ -1,4 +1,5 @@
 #include "conversion/shared/dissidio_zero.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -62,10 +63,8 @@ void CriarRascunhoDoDependente(TnDMConvBase& conv) {
 }
 
 void CriarCampoGerarPreliminar(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando o campo GERARPRELIMINAR na tabela FUNCCONTRATOPRE...");
-  conv.CriarCampo("FUNCCONTRATOPRE", {"GERARPRELIMINAR", ftFixedChar, 1, NotNull}, Posicao{20},
-                  "update FUNCCONTRATOPRE set GERARPRELIMINAR = '0' where GERARPRELIMINAR is null");
+  AdicionarCampos(conv, "FUNCCONTRATOPRE", "Criando o campo GERARPRELIMINAR na tabela FUNCCONTRATOPRE...",
+                  {{{"GERARPRELIMINAR", ftFixedChar, 1, NotNull}, Posicao{20}, "0"}});
 }
 
 }  // namespace

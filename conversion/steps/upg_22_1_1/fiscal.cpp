@@ -7,7 +7,6 @@
 namespace hublo {
 namespace {
 
-constexpr int kGrupoRS = 20;
 constexpr Data kInicio = 2022y / 1 / 1;
 
 void AumentarPrecisaoDoIss(TnDMConvBase& conv) {
@@ -32,8 +31,8 @@ void CriarTransferenciaDeProducaoRS(TnDMConvBase& conv) {
   conv.Reconectar();
   EmTransacao(conv, [&] {
     CriarOperacoesFis(conv, "Inserindo novas operações fiscais - ICMS/RS 5.3...",
-                      {{746185, kDescricao, kGrupoRS, LancaOpeCompl, "Anexo 503 7"},
-                       {746190, kDescricao, kGrupoRS, LancaOpeCompl, "Anexo 504 7"}});
+                      {{746185, kDescricao, kGrupoIcmsRS, LancaOpeCompl, "Anexo 503 7"},
+                       {746190, kDescricao, kGrupoIcmsRS, LancaOpeCompl, "Anexo 504 7"}});
     CriarAjustesFis(
         conv, "Inserindo novos ajustes operações fiscais - ICMS/RS 5.3...",
         {{746185, 1, 1, kInicio, kSemFim, "99013007", "RS"}, {746190, 1, 1, kInicio, kSemFim, "99013007", "RS"}});
@@ -48,19 +47,20 @@ void AtualizarOperacoesRJ(TnDMConvBase& conv) {
   conv.Reconectar();
   EmTransacao(conv, [&] {
     AlterarFimDasSequencias(conv, "Atualizando data final dos códigos de ajuste RJ050005 e RJ050015...",
-                            {{36575, 1, kFim}, {36605, 1, kFim}});
+                            {{36575, DaSequencia(1), kFim}, {36605, DaSequencia(1), kFim}});
     CriarOperacoesFis(
         conv, "Inserindo nova operações fiscais - ICMS/RJ 5.1.1...",
         {{31308,
-          "N380003 - Estorno de débito em função de norma relacionada no manual de que trata o Decreto 27.815/2001", 60,
-          LancaOutraOpe, "Estorno Débitos"}});
+          "N380003 - Estorno de débito em função de norma relacionada no manual de que trata o Decreto 27.815/2001",
+          kGrupoDocumentoRJ, LancaOutraOpe, "Estorno Débitos"}});
   });
 }
 
 void CriarCbenefGO(TnDMConvBase& conv) {
   conv.Reconectar();
   EmTransacao(conv, [&] {
-    CriarOperacoesFis(conv, "Criando operação fiscal Cbenef GO...", {{40902, "Cbenef", 69, LancaOpeCompl}});
+    CriarOperacoesFis(conv, "Criando operação fiscal Cbenef GO...",
+                      {{40902, "Cbenef", kGrupoAjustesGO, LancaOpeCompl}});
   });
 }
 
@@ -72,8 +72,8 @@ void CriarInsumosAgropecuariosRS(TnDMConvBase& conv) {
   conv.Reconectar();
   EmTransacao(conv, [&] {
     CriarOperacoesFis(conv, "Inserindo novas operações fiscais - ICMS/RS 5.2...",
-                      {{74697, Format("Anexo V.B - %s", kInsumo), kGrupoRS, NaoLanca, "ANEXO 502 161"},
-                       {74698, Format("Anexo V.B - %s", kRacao), kGrupoRS, NaoLanca, "ANEXO 502 162"}});
+                      {{74697, Format("Anexo V.B - %s", kInsumo), kGrupoIcmsRS, NaoLanca, "ANEXO 502 161"},
+                       {74698, Format("Anexo V.B - %s", kRacao), kGrupoIcmsRS, NaoLanca, "ANEXO 502 162"}});
     CriarAjustesFis(conv, "Inserindo novos ajustes operações fiscais - ICMS/RS 5.2...",
                     {{74697, 1, 7, kInicio, kFim, "052161", "RS"}, {74698, 1, 7, kInicio, kFim, "052162", "RS"}});
     const AnexoRS anexos[] = {{kAnexoVB, 161, 74697, kInsumo}, {kAnexoVB, 162, 74698, kRacao}};
@@ -118,7 +118,7 @@ void CriarCreditosDoDocumentoRS(TnDMConvBase& conv) {
   EmTransacao(conv, [&] {
     conv.IncProgresso("Inserindo novas operações fiscais - Tabela 5.3...");
     for (const auto& credito : kCreditosDoDocumento)
-      CriarOperacaoFis(conv, {credito.operacao, credito.descricao, kGrupoRS, LancaOpeCompl});
+      CriarOperacaoFis(conv, {credito.operacao, credito.descricao, kGrupoIcmsRS, LancaOpeCompl});
     conv.IncProgresso("Inserindo novos ajustes operações fiscais - Tabela 5.3...");
     for (const auto& credito : kCreditosDoDocumento) {
       CriarOperacaoFisAjuste(conv, {credito.operacao, 1, 1, kInicio, kSemFim, credito.ajuste, "RS"});
@@ -135,7 +135,7 @@ void CriarCreditosAdjudicadosRS(TnDMConvBase& conv) {
   EmTransacao(conv, [&] {
     conv.IncProgresso("Inserindo novas operações fiscais - Tabela 5.2...");
     for (const auto& credito : kCreditosAdjudicados)
-      CriarOperacaoFis(conv, {credito.operacao, credito.descricao, kGrupoRS, LancaOutraOpe});
+      CriarOperacaoFis(conv, {credito.operacao, credito.descricao, kGrupoIcmsRS, LancaOutraOpe});
     CriarAjustesFis(conv, "Inserindo novos ajustes operações fiscais - Tabela 5.2...", {kAjusteProvisorio});
     for (const auto& credito : kCreditosAdjudicados) {
       CriarOperacaoFisAjuste(conv, {credito.operacao, 1, 7, kInicio, kSemFim, credito.ajuste, "RS"});
@@ -211,7 +211,7 @@ void CriarCreditoDeCompetenciaFuturaRS(TnDMConvBase& conv) {
         conv, "Criando Operação Fiscal 74730...",
         {{74730,
           "Para registro de crédito presumido originado na competência atual da EFD, mas com adjudicação em competência futura (extemporaneamente), por meio de registro E111 contendo o código RS020302. IN 45/98, cap. LI, 4.4.4, \"v\"",
-          kGrupoRS, LancaOutraOpe, kClassificacao}});
+          kGrupoIcmsRS, LancaOutraOpe, kClassificacao}});
     CriarAjustesFis(conv, "Criando Operação Fiscal de ajuste 74730...",
                     {{74730, 1, 7, kInicio, kSemFim, kAjusteProvisorio.codigo, "RS"}});
     conv.IncProgresso("Alterando Classificação Fiscal 74700 - 74740...");

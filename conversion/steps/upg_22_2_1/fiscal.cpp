@@ -1,4 +1,6 @@
+#include "conversion/shared/anunciadas.h"
 #include "conversion/shared/kov.h"
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
@@ -8,16 +10,19 @@ namespace {
 void ProrrogarAjustes(TnDMConvBase& conv) {
   constexpr Data kFimDe2022 = 2022y / 12 / 31;
   constexpr Data kFimDe2025 = 2025y / 12 / 31;
-  const auto prorrogar = [&](std::string_view mensagem, std::initializer_list<FimDeSequencia> fins) {
+  const auto prorrogar = [&](std::string_view mensagem, std::initializer_list<FimDeAjuste> fins) {
     conv.Reconectar();
     EmTransacao(conv, [&] { AlterarFimDasSequencias(conv, mensagem, fins); });
   };
 
-  prorrogar(
-      "Alterando data fim dos códigos de ajuste RS020005, RS051408, RS051007 e RS051608",
-      {{1505, 1, kSemFim}, {1505, 2, kSemFim}, {18144, 3, kFimDe2022}, {18997, 1, kFimDe2022}, {18172, 3, kFimDe2025}});
-  prorrogar("Alterando data fim do código de ajuste RS051609", {{18173, 3, kFimDe2025}});
-  prorrogar("Alterando data fim do código de ajuste SC020051", {{1970, 1, kSemFim}});
+  prorrogar("Alterando data fim dos códigos de ajuste RS020005, RS051408, RS051007 e RS051608",
+            {{1505, DaSequencia(1), kSemFim},
+             {1505, DaSequencia(2), kSemFim},
+             {18144, DaSequencia(3), kFimDe2022},
+             {18997, DaSequencia(1), kFimDe2022},
+             {18172, DaSequencia(3), kFimDe2025}});
+  prorrogar("Alterando data fim do código de ajuste RS051609", {{18173, DaSequencia(3), kFimDe2025}});
+  prorrogar("Alterando data fim do código de ajuste SC020051", {{1970, DaSequencia(1), kSemFim}});
 }
 
 void CriarNaturezasDosMeiosDePagamento(TnDMConvBase& conv) {
@@ -62,10 +67,8 @@ void CriarIdKovNosDebitos(TnDMConvBase& conv) {
 }
 
 void CriarCampoTributarOutrasAtividades(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo TRIBUTAROUTRASATIVIDADES na tabela OPCAOCONTPATRONAL...");
-  conv.CriarCampo("OPCAOCONTPATRONAL", {"TRIBUTAROUTRASATIVIDADES", ftFixedChar, 1, NotNull}, Posicao{15},
-                  "update OPCAOCONTPATRONAL set TRIBUTAROUTRASATIVIDADES = 0 where TRIBUTAROUTRASATIVIDADES is null");
+  AdicionarCampos(conv, "OPCAOCONTPATRONAL", kCriandoCampo,
+                  {{{"TRIBUTAROUTRASATIVIDADES", ftFixedChar, 1, NotNull}, Posicao{15}, 0}});
 }
 
 // The kind of login passes from the automatic routine to the options of each company that the routine serves; the

@@ -1,4 +1,5 @@
 #include "conversion/shared/jobs.h"
+#include "conversion/shared/linhas_da_apuracao.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -8,16 +9,6 @@ void RenomearClasseDaImportacaoDeNFe(TnDMConvBase& conv) {
   const TnObjetoJobs& importacao = TnOrvoProcedimentoArqDPImportacaoDocumentosFiscaisNFe;
   RenomearClasse(conv, TipoJob::EmHomologacao, {{importacao.AsInteger, "TnArqDPImpDoctosFiscaisNFe"}},
                  importacao.NomeClasse, NasMensagens::TabelaEClasse);
-}
-
-void InserirGrupoIcmsAM(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Inserindo Grupo Operação Fiscal ICMS/AM... ");
-  ExecutarEmTransacao(
-      conv,
-      Sql("insert into GRUOPERACAOFIS (CODIGOGRUOPERACAOFIS, DESCRGRUOPERACAOFIS, SIGLAESTADO) values (%s, %s, %s)",
-          1301, "ICMS/AM", "AM"),
-      {neKeyViolation});
 }
 
 void RemoverTabelasObsoletas(TnDMConvBase& conv) {
@@ -54,7 +45,7 @@ void CriarLogDaFilaDoSimplesNacional(TnDMConvBase& conv) {
 
 void ConverterEstruturaFiscal(TnDMConvBase& conv) {
   RenomearClasseDaImportacaoDeNFe(conv);
-  InserirGrupoIcmsAM(conv);
+  CriarGrupoDaApuracao(conv, kApuracaoAM);
   RemoverTabelasObsoletas(conv);
   CriarLogDaFilaDoSimplesNacional(conv);
 }

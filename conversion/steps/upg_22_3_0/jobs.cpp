@@ -1,13 +1,12 @@
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
 namespace {
 
 void CriarCampoRecuperacaoProcedimento(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo JOBCONFIGSERVICO.RECUPERACAOPROCEDIMENTO...");
-  conv.CriarCampo("JOBCONFIGSERVICO", {"RECUPERACAOPROCEDIMENTO", ftSmallint}, Posicao{13},
-                  "update JOBCONFIGSERVICO set RECUPERACAOPROCEDIMENTO = 5 where RECUPERACAOPROCEDIMENTO is null");
+  AdicionarCampos(conv, "JOBCONFIGSERVICO", "Criando campo JOBCONFIGSERVICO.RECUPERACAOPROCEDIMENTO...",
+                  {{{"RECUPERACAOPROCEDIMENTO", ftSmallint}, Posicao{13}, 5}});
 }
 
 void CriarCampoQtdeRecuperacao(TnDMConvBase& conv) {

@@ -1,4 +1,5 @@
 #include "conversion/shared/dissidio_zero.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -87,10 +88,8 @@ void ReferirDissidioDaEmpresa(TnDMConvBase& conv) {
 }
 
 void LigarReajustesAoDissidio(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo CODIGOSINDDISSIDIO na Tabela REAJUSTESALCONF");
-  conv.CriarCampo("REAJUSTESALCONF", {"CODIGOSINDDISSIDIO", ftInteger, NotNull}, Posicao{21},
-                  "UPDATE REAJUSTESALCONF SET CODIGOSINDDISSIDIO = 0 WHERE CODIGOSINDDISSIDIO IS NULL ");
+  AdicionarCampos(conv, "REAJUSTESALCONF", "Criando Campo CODIGOSINDDISSIDIO na Tabela REAJUSTESALCONF",
+                  {{{"CODIGOSINDDISSIDIO", ftInteger, NotNull}, Posicao{21}, 0}});
   conv.IncProgresso("Criando Chave Estrangeira FKREAJUSTESINDDISSIDIO na tabela REAJUSTESALCONF");
   conv.CriarCONSTRAINTS("REAJUSTESALCONF", "FKREAJUSTESINDDISSIDIO", "CODIGOSINDDISSIDIO", "SINDDISSIDIO", MesmosCampos,
                         Cascade, Restrict);

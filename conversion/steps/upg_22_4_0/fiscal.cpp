@@ -1,4 +1,5 @@
 #include "conversion/shared/chaves_estrangeiras.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -17,10 +18,8 @@ void CriarCampoNaturezaOperacaoMunicipio(TnDMConvBase& conv) {
 }
 
 void CriarCampoStatusDoProdutoDoFornecedor(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo STATUS Tabela RELACPRODUTOFORNEC...");
-  conv.CriarCampo("RELACPRODUTOFORNEC", {"STATUS", ftSmallint, NotNull}, Posicao{11},
-                  "update RELACPRODUTOFORNEC set STATUS = 0 where STATUS is null");
+  AdicionarCampos(conv, "RELACPRODUTOFORNEC", "Criando campo STATUS Tabela RELACPRODUTOFORNEC...",
+                  {{{"STATUS", ftSmallint, NotNull}, Posicao{11}, 0}});
 }
 
 void CriarTabelaContabilDaOperacao(TnDMConvBase& conv) {

@@ -1,12 +1,10 @@
 #include "conversion/shared/chaves_estrangeiras.h"
 #include "conversion/shared/informacoes_adicionais.h"
-#include "framework/operacao_fiscal.h"
+#include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
 namespace hublo {
 namespace {
-
-constexpr int kGrupoIcmsAM = 1301;
 
 void CriarTabelasDeOutrasOperacoes(TnDMConvBase& conv) {
   conv.Reconectar();

@@ -5,7 +5,6 @@ namespace hublo {
 namespace {
 
 constexpr int kGrupoApuracaoRJ = 65;
-constexpr int kGrupoDocumentoRJ = 60;
 
 constexpr FimDeAjuste kDatasFim[] = {
     // operation, SEQ and type, last day

@@ -1,4 +1,5 @@
 #include "conversion/shared/linhas_repetidas.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -24,12 +25,10 @@ void TrocarConfiguracaoPorTipoEModulo(TnDMConvBase& conv) {
   conv.DeletarPRIMARYKEY("CFGPERFORMANCE");
   conv.IncProgresso("Removendo campo CONFIGURACAO da tabela CFGPERFORMANCE...");
   conv.DeletarCampo("CFGPERFORMANCE", "CONFIGURACAO");
-  conv.IncProgresso("Criando campo TIPO Tabela CFGPERFORMANCE...");
-  conv.CriarCampo("CFGPERFORMANCE", {"TIPO", ftString, 2, NotNull}, Posicao{1},
-                  "update CFGPERFORMANCE set TIPO = '?' where TIPO is null");
-  conv.IncProgresso("Criando campo MODULO Tabela CFGPERFORMANCE...");
-  conv.CriarCampo("CFGPERFORMANCE", {"MODULO", ftSmallint, NotNull}, Posicao{2},
-                  "update CFGPERFORMANCE set MODULO = 0 where MODULO is null");
+  AdicionarCampos(conv, "CFGPERFORMANCE", "Criando campo TIPO Tabela CFGPERFORMANCE...",
+                  {{{"TIPO", ftString, 2, NotNull}, Posicao{1}, "?"}});
+  AdicionarCampos(conv, "CFGPERFORMANCE", "Criando campo MODULO Tabela CFGPERFORMANCE...",
+                  {{{"MODULO", ftSmallint, NotNull}, Posicao{2}, 0}});
   conv.IncProgresso("Criando PK da tabela CFGPERFORMANCE...");
   conv.CriarPRIMARYKEY("CFGPERFORMANCE", "NOMEINTERNO, TIPO, MODULO");
 }

@@ -1,4 +1,6 @@
 #include "conversion/shared/ajustes_encerrados.h"
+#include "conversion/shared/anunciadas.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -36,12 +38,9 @@ void AlterarDataFimAjustes3(TnDMConvBase& conv) {
 
 void CriarCampoValorServNaoTribC500(TnDMConvBase& conv) {
   const auto criar = [&](std::string_view tabela, Posicao posicao) {
-    conv.IncProgresso(Format("Criando campo VALORSERVNAOTRIB na tabela %s...", tabela));
-    conv.CriarCampo(tabela, {"VALORSERVNAOTRIB", ftFMTBcd, 14, 2, NotNull}, posicao,
-                    Format("update %s set VALORSERVNAOTRIB = 0 where VALORSERVNAOTRIB is null", tabela));
+    AdicionarCampos(conv, tabela, kCriandoCampo, {{{"VALORSERVNAOTRIB", ftFMTBcd, 14, 2, NotNull}, posicao, 0}});
   };
 
-  conv.Reconectar();
   criar("LCTOFISENTSPEDC500", Posicao{11});
   criar("LCTOFISSAISPEDC500", Posicao{12});
 }

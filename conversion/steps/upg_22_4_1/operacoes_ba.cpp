@@ -4,8 +4,6 @@
 namespace hublo {
 namespace {
 
-constexpr int kGrupoAjustesBA = 61;
-
 // The two biodiesel codes do start on the second of January.
 constexpr OperacaoDeAjuste kApuracao[] = {
     // operation, adjustment code, first day, description

@@ -123,8 +123,6 @@ constexpr TextoDeOperacao kDescricoes[] = {
 };
 
 void AtualizarExportacoesDoSimplesNacional(TnDMConvBase& conv) {
-  constexpr int kGrupoSimplesNacional = 27;
-
   conv.Reconectar();
   EmTransacao(conv, [&] {
     AlterarClassificacoes(conv, kClassificacoes, "Alterando Classificação do código de ajuste %d");

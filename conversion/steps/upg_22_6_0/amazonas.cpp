@@ -1,4 +1,6 @@
+#include "conversion/shared/anunciadas.h"
 #include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -20,10 +22,7 @@ void CriarMatrinac(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando FK FKPRODUTO...");
   conv.CriarCONSTRAINTS("MATRINAC", "FKPRODUTO", kChaveDoProduto, "PRODUTO", MesmosCampos, Restrict, Restrict);
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo CODIGOESTAB na tabela MATRINAC...");
-  conv.CriarCampo("MATRINAC", {"CODIGOESTAB", ftSmallint, NotNull}, Posicao{7},
-                  "update MATRINAC set CODIGOESTAB = 0 where CODIGOESTAB is null");
+  AdicionarCampos(conv, "MATRINAC", kCriandoCampo, {{{"CODIGOESTAB", ftSmallint, NotNull}, Posicao{7}, 0}});
 }
 
 void CriarNotasDaDia(TnDMConvBase& conv) {
@@ -105,10 +104,7 @@ void LancarDeducoesComoOutraOperacao(TnDMConvBase& conv) {
 }
 
 void CriarCampoPorteEmpresa(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo PORTEEMPRESA na Tabela OPCAOICMSAM...");
-  conv.CriarCampo("OPCAOICMSAM", {"PORTEEMPRESA", ftSmallint}, NoFim,
-                  "update OPCAOICMSAM set PORTEEMPRESA = 0 where PORTEEMPRESA is null");
+  AdicionarCampos(conv, "OPCAOICMSAM", "Criando campo %s na Tabela %s...", {{{"PORTEEMPRESA", ftSmallint}, NoFim, 0}});
 }
 
 void TornarOpcoesFacultativas(TnDMConvBase& conv) {

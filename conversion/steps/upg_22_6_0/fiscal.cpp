@@ -1,3 +1,5 @@
+#include "conversion/shared/anunciadas.h"
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
@@ -5,10 +7,8 @@ namespace hublo {
 namespace {
 
 void CriarOpcaoDeDuplicarPessoa(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo PERMITEDUPLICARPESSOA na tabela OPCAOSISTEMA...");
-  conv.CriarCampo("OPCAOSISTEMA", {"PERMITEDUPLICARPESSOA", ftFixedChar, 1, NotNull}, Posicao{110},
-                  "update OPCAOSISTEMA set PERMITEDUPLICARPESSOA = 0 where PERMITEDUPLICARPESSOA is null");
+  AdicionarCampos(conv, "OPCAOSISTEMA", kCriandoCampo,
+                  {{{"PERMITEDUPLICARPESSOA", ftFixedChar, 1, NotNull}, Posicao{110}, 0}});
 }
 
 constexpr OperacaoDeAjuste kCreditosDoDocumento[] = {

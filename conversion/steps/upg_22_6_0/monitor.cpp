@@ -1,3 +1,4 @@
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -92,11 +93,8 @@ void CriarConfiguracaoDoServico(TnDMConvBase& conv) {
 }
 
 void CriarOpcaoDeUsarOMonitor(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo USARMONITORTRANSMISSAOEVENTO na Tabela OPCAOSISTEMA...");
-  conv.CriarCampo(
-      "OPCAOSISTEMA", {"USARMONITORTRANSMISSAOEVENTO", ftFixedChar, 1, NotNull}, Posicao{109},
-      "update OPCAOSISTEMA set USARMONITORTRANSMISSAOEVENTO = '0' where USARMONITORTRANSMISSAOEVENTO is null");
+  AdicionarCampos(conv, "OPCAOSISTEMA", "Criando Campo USARMONITORTRANSMISSAOEVENTO na Tabela OPCAOSISTEMA...",
+                  {{{"USARMONITORTRANSMISSAOEVENTO", ftFixedChar, 1, NotNull}, Posicao{109}, "0"}});
 }
 
 void RecriarDetalhesDoLog(TnDMConvBase& conv) {

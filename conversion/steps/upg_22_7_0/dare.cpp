@@ -40,8 +40,6 @@ constexpr OperacaoDeAjuste kAjustesRN[] = {
 };
 
 void CriarAjustesRN(TnDMConvBase& conv) {
-  constexpr int kGrupoAjustesRN = 49;
-
   conv.Reconectar();
   conv.IncProgresso("Atualizar os códigos de ajuste da Tabela 5.1.1 do SPED Fiscal - ICMS/RN");
   EmTransacao(conv, [&] {

@@ -57,7 +57,6 @@ void ConverterFolha(TnDMConvBase& conv) {
 }
 
 constexpr int kGrupoApuracaoBA = 59;
-constexpr int kGrupoAjustesBA = 61;
 constexpr OperacaoDeAjuste kDebitoEspecialBA{
     32365, "050121", 2016y / 9 / 1,
     "DÉBITO ESPECIAL - VALOR RECOLHIDO, DE ACORDO COM A LEI 13.564/16 E DECRETO DE Nº 16.970/16 – Art. 2º",

@@ -1,5 +1,6 @@
 #include "conversion/shared/impostos.h"
 #include "conversion/shared/linhas_da_apuracao.h"
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/tabelas_do_icms.h"
 #include "grupos.h"
 
@@ -112,10 +113,7 @@ void CriarOrigemDosDebitosEspeciaisRR(TnDMConvBase& conv) {
 }
 
 void CriarPorteDaEmpresaTO(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Inserindo campo PORTEEMPRESA tabela OPCAOICMSTO...");
-  conv.CriarCampo("OPCAOICMSTO", {"PORTEEMPRESA", ftSmallint}, NoFim,
-                  "update OPCAOICMSTO set PORTEEMPRESA = 0 where PORTEEMPRESA is null");
+  AdicionarCampos(conv, "OPCAOICMSTO", "Inserindo campo %s tabela %s...", {{{"PORTEEMPRESA", ftSmallint}, NoFim, 0}});
 }
 
 }  // namespace

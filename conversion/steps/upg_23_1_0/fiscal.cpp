@@ -1,5 +1,6 @@
 #include "conversion/shared/anunciadas.h"
 #include "conversion/shared/informacoes_adicionais.h"
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
@@ -83,10 +84,8 @@ void CriarDebitoEspecialDaApuracaoST(TnDMConvBase& conv) {
 }
 
 void CriarCreditoPresumidoDeTransporteRJ(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Adicionando o campo CREDPRESTRANSP na tabela OPCAOICMSRJ");
-  conv.CriarCampo("OPCAOICMSRJ", {"CREDPRESTRANSP", ftFixedChar, 1, NotNull}, Posicao{7},
-                  "update OPCAOICMSRJ set CREDPRESTRANSP = 0 where CREDPRESTRANSP is null");
+  AdicionarCampos(conv, "OPCAOICMSRJ", "Adicionando o campo CREDPRESTRANSP na tabela OPCAOICMSRJ",
+                  {{{"CREDPRESTRANSP", ftFixedChar, 1, NotNull}, Posicao{7}, 0}});
 }
 
 void PreencherOrigemDasOutrasOperacoesRJ(TnDMConvBase& conv) {
@@ -98,10 +97,8 @@ void PreencherOrigemDasOutrasOperacoesRJ(TnDMConvBase& conv) {
 }
 
 void CriarOpcaoDePublicarDemonstrativo(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo PUBLICARDEMONSTRATIVO na tabela CFGAUTOSNACIONAL...");
-  conv.CriarCampo("CFGAUTOSNACIONAL", {"PUBLICARDEMONSTRATIVO", ftFixedChar, 1, NotNull}, NoFim,
-                  "update CFGAUTOSNACIONAL set PUBLICARDEMONSTRATIVO = '0' where PUBLICARDEMONSTRATIVO is null");
+  AdicionarCampos(conv, "CFGAUTOSNACIONAL", kCriandoCampo,
+                  {{{"PUBLICARDEMONSTRATIVO", ftFixedChar, 1, NotNull}, NoFim, "0"}});
 }
 
 }  // namespace

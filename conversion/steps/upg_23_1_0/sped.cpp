@@ -1,6 +1,7 @@
 #include "conversion/shared/anunciadas.h"
 #include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/informacoes_adicionais.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -22,10 +23,8 @@ void DetalharC191PorProduto(TnDMConvBase& conv, std::string_view tabela, std::st
 }
 
 void CriarOpcaoDeImportarFcp(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo IMPORTARFCPPRODUTO na tabela CFGIMPNFEOUTROS...");
-  conv.CriarCampo("CFGIMPNFEOUTROS", {"IMPORTARFCPPRODUTO", ftSmallint, NotNull}, Posicao{37},
-                  "update CFGIMPNFEOUTROS set IMPORTARFCPPRODUTO = 0 where IMPORTARFCPPRODUTO is null");
+  AdicionarCampos(conv, "CFGIMPNFEOUTROS", kCriandoCampo,
+                  {{{"IMPORTARFCPPRODUTO", ftSmallint, NotNull}, Posicao{37}, 0}});
 }
 
 void CriarOpcaoDeDepreciacaoRetroativa(TnDMConvBase& conv) {

@@ -99,8 +99,7 @@ void SubstituirOutrosDebitosSTdoRS(TnDMConvBase& conv) {
   conv.IncProgresso("Inserindo/Atualizando Operações ICMS/RS - Operação 11482,18436 e 746210...");
   EmTransacao(conv, [&] {
     for (const CodigoOperacao operacao : {11482, 18436}) {
-      AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", 2022y / 12 / 31),
-                                 "and SEQ in(1, 2)");
+      for (const int seq : {1, 2}) AlterarDataFim(conv, {operacao, DaSequencia(seq), 2022y / 12 / 31});
     }
     CriarOperacoes(
         conv, {"RS", kGrupoSubstituicaoTributaria, NaoLanca, kAjusteDoDocumento},
@@ -111,12 +110,11 @@ void SubstituirOutrosDebitosSTdoRS(TnDMConvBase& conv) {
 }
 
 void AtualizarOperacoesGO(TnDMConvBase& conv) {
-  constexpr int kGrupoAjustesGO = 69;
   constexpr Data kInicio = 2022y / 10 / 1;
   conv.Reconectar();
   conv.IncProgresso("Inserindo/Atualizando Operações Ajuste ICMS/GO...");
   EmTransacao(conv, [&] {
-    AtualizarOperacaoFisAjuste(conv, 39240, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", 2022y / 9 / 30), "AND SEQ = 1");
+    AlterarDataFim(conv, {39240, DaSequencia(1), 2022y / 9 / 30});
     AlterarDescricaoDaOperacao(
         conv, 39861,
         "GO090056 - Antecipação de ICMS de imposto apropriado em decorrência de pagamento antecipado pela futura operação interna. § único do Art. 59-F do Anexo VIII do RCTE");

@@ -1,4 +1,5 @@
 #include "conversion/shared/anunciadas.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -96,10 +97,8 @@ void RecriarHistoricoContratual(TnDMConvBase& conv) {
 
 // Every company starts at '1'. Those whose first establishment has a dated event of type 3 to 9 get '2'.
 void ConverterBloqueioDoESocial(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo BLOQUEIOESOCIAL na tabela ESOCIALCFG...");
-  conv.CriarCampo("ESOCIALCFG", {"BLOQUEIOESOCIAL", ftFixedChar, 1, NotNull}, Posicao{36},
-                  "update ESOCIALCFG set BLOQUEIOESOCIAL = '1' where BLOQUEIOESOCIAL is null");
+  AdicionarCampos(conv, "ESOCIALCFG", kCriandoCampo,
+                  {{{"BLOQUEIOESOCIAL", ftFixedChar, 1, NotNull}, Posicao{36}, "1"}});
 
   conv.IncProgresso("Atualizando valor do campo BLOQUEIOESOCIAL da tabela ESOCIALCFG...");
   // From then on the value is the user's to change.

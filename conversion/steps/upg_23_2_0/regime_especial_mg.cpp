@@ -1,5 +1,6 @@
 #include "conversion/shared/anunciadas.h"
 #include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -77,10 +78,8 @@ void CriarRegrasPorNatureza(TnDMConvBase& conv) {
 }
 
 void CriarCreditoPresumidoDeTransporteSP(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo CREDPRESTRANSPORTES na tabela OPCAOICMSSP...");
-  conv.CriarCampo("OPCAOICMSSP", {"CREDPRESTRANSPORTES", ftFixedChar, 1, NotNull}, Posicao{13},
-                  "update OPCAOICMSSP set CREDPRESTRANSPORTES = 0 where CREDPRESTRANSPORTES is null");
+  AdicionarCampos(conv, "OPCAOICMSSP", kCriandoCampo,
+                  {{{"CREDPRESTRANSPORTES", ftFixedChar, 1, NotNull}, Posicao{13}, 0}});
 }
 
 void PreencherOpcaoDoRegime(TnDMConvBase& conv) {

@@ -107,7 +107,6 @@ void CriarOperacoesPE(TnDMConvBase& conv) {
 
 void CriarValoresDeclaratoriosRN(TnDMConvBase& conv) {
   constexpr int kGrupoIcmsRN = 48;
-  constexpr int kGrupoAjustesRN = 49;
   conv.Reconectar();
   conv.IncProgresso("Inserindo novos códigos ICMS/RN - E115...");
   EmTransacao(conv, [&] {

@@ -1,5 +1,6 @@
 #include "conversion/shared/anunciadas.h"
 #include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/novos_campos.h"
 #include "framework/filtros.h"
 #include "framework/operacao_fiscal.h"
 #include "grupos.h"
@@ -55,17 +56,12 @@ void CopiarCodigosQueComecamPeloEstado(TnDMConvBase& conv) {
 }
 
 void CriarCreditoPresumidoDeTransporteES(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo CREDPRESTRANSPORTES na tabela OPCAOICMSES...");
-  conv.CriarCampo("OPCAOICMSES", {"CREDPRESTRANSPORTES", ftFixedChar, 1, NotNull}, Posicao{13},
-                  "update OPCAOICMSES set CREDPRESTRANSPORTES = 0 where CREDPRESTRANSPORTES is null");
+  AdicionarCampos(conv, "OPCAOICMSES", kCriandoCampo,
+                  {{{"CREDPRESTRANSPORTES", ftFixedChar, 1, NotNull}, Posicao{13}, 0}});
 }
 
 void CriarOrigemDasOutrasOperacoesES(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo ORIGEMDADO na tabela OUTRAOPERACAOICMSES...");
-  conv.CriarCampo("OUTRAOPERACAOICMSES", {"ORIGEMDADO", ftSmallint, NotNull}, Posicao{12},
-                  "update OUTRAOPERACAOICMSES set ORIGEMDADO = 0 where ORIGEMDADO is null");
+  AdicionarCampos(conv, "OUTRAOPERACAOICMSES", kCriandoCampo, {{{"ORIGEMDADO", ftSmallint, NotNull}, Posicao{12}, 0}});
 }
 
 struct CodigosDoEstado {

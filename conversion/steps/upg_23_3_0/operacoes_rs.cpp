@@ -187,8 +187,7 @@ constexpr OperacaoDeAjuste kTransferencias[] = {
 };
 
 void AlterarAjuste(TnDMConvBase& conv, CodigoOperacao operacao, std::string_view codigo, std::string_view set) {
-  AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", set,
-                             Sql("and CODIGOAJUSTE = %s and SIGLAESTADO = 'RS' ", codigo));
+  AlterarLinhasDeAjuste(conv, operacao, DoCodigo(codigo, "RS"), set);
 }
 
 void AlterarDatas(TnDMConvBase& conv, std::string_view set, std::span<const DataDeAjuste> datas) {

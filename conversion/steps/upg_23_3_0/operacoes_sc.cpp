@@ -23,57 +23,71 @@ struct Ajuste {
   std::string_view classificacao = {};
 };
 
-// Table 5.1.1.
+/// A reversal for a presumed credit, which tables 5.1.1 and 5.3 both get: the operation and code in each, and the legal
+/// reference that completes the description.
+struct EstornoDoPresumido {
+  CodigoOperacao operacaoDaApuracao;
+  std::string_view codigoDaApuracao;
+  CodigoOperacao operacaoDoDocumento;
+  std::string_view codigoDoDocumento;
+  std::string_view referencia;
+};
+
+constexpr EstornoDoPresumido kEstornosDoPresumido[] = {
+    // table 5.1.1, table 5.3, legal reference
+    {15250, "010009", 15755, "50000006", "(RICMS/SC-01, Anexo 2, Art. 15, X)"},
+    {15255, "010010", 15760, "50000007", "TTD 154 (RICMS/SC-01, Anexo 2, Art. 15, XVII)"},
+    {15260, "010011", 15765, "50000008", "(RICMS/SC-01, Anexo 2, Art. 15, XXVI)"},
+    {15265, "010012", 15770, "50000009", "(RICMS/SC-01, Anexo 2, Art. 15, XXVIII)"},
+    {15270, "010013", 15775, "50000010", "(RICMS/SC-01, Anexo 2, Art. 15, XXIX)"},
+    {15275, "010014", 15780, "50000011", "TTD 336 (RICMS/SC-01, Anexo 2, Art. 15, XXXI)"},
+    {15285, "010015", 15785, "50000012", "TTD 331 (RICMS/SC-01, Anexo 2, Art. 17, III)"},
+    {15290, "010016", 15790, "50000013", "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
+    {15295, "010017", 15795, "50000014", "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
+    {15300, "010018", 15800, "50000015", "(RICMS/SC-01, Anexo 2, Art. 21, V)"},
+    {15305, "010019", 15805, "50000016", R"((RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "a"))"},
+    {15310, "010020", 15810, "50000017", R"(TTD 483 (RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b"))"},
+    {15315, "010021", 15815, "50000018", "(RICMS/SC-01, Anexo 2, Art. 21, VII)"},
+    {15320, "010022", 15820, "50000019", "(RICMS/SC-01, Anexo 2, Art. 21, VIII)"},
+    {15325, "010023", 15825, "50000020", "TTD 47 (RICMS/SC-01, Anexo 2, Art. 21, IX)"},
+    {15330, "010025", 15830, "50000022", "TTD 105 (RICMS/SC-01, Anexo 2, Art. 21, X)"},
+    {15335, "010026", 15835, "50000023", "TTD 1077 (RICMS/SC-01, Anexo 2, Art. 21, XII)"},
+    {15340, "010027", 15840, "50000024", "(RICMS/SC-01, Anexo 2, Art. 21, XIII)"},
+    {15345, "010028", 15845, "50000025", "TTD 350 (RICMS/SC-01, Anexo 2, Art. 21, XIV)"},
+    {15355, "010030", 15850, "50000026", "TTD 479 (RICMS/SC-01, Anexo 2, Art. 21, XVI)"},
+    {15360, "010031", 15855, "50000027", "(RICMS/SC-01, Anexo 2, Art. 25)"},
+    {15365, "010032", 15860, "50000028", "(RICMS/SC-01, Anexo 2, Art. 25)"},
+    {15370, "010033", 15865, "50000029", "(RICMS/SC-01, Anexo 2, Art. 52)"},
+    {15375, "010034", 15870, "50000030", "TTD 65 (RICMS/SC-01, Anexo 2, Art. 144)"},
+    {15380, "010035", 15875, "50000031", "TTD 194 (RICMS/SC-01, Anexo 2, Art. 145)"},
+    {15385, "010036", 15880, "50000032", "TTD 71 (RICMS/SC-01, Anexo 2, Art. 146)"},
+    {15390, "010037", 15885, "50000033", "TTD 360 (RICMS/SC-01, Anexo 2, Art. 149)"},
+    {15395, "010038", 15890, "50000034", "TTD 106 (RICMS/SC-01, Anexo 2, Art. 176)"},
+    {15400, "010039", 15895, "50000035", "TTD 375 (RICMS/SC-01, Anexo 2, Art. 196)"},
+    {15405, "010040", 15900, "50000036", "TTD 1002 (RICMS/SC-01, Anexo 2, Art. 244)"},
+    {15410, "010041", 15905, "50000037", "TTD 1003 (RICMS/SC-01, Anexo 2, Art. 245, I)"},
+    {15415, "010042", 15910, "50000038", "TTD 1070 (RICMS/SC-01, Anexo 2, Art. 245, II)"},
+    {15420, "010043", 15915, "50000039", "TTD 1005 (RICMS/SC-01, Anexo 2, Art. 245, III)"},
+    {15425, "010044", 15920, "50000040", "(RICMS/SC-01, Anexo 2, Art. 246)"},
+    {15430, "010045", 15925, "50000041", "TTD 1006 (RICMS/SC-01, Anexo 2, Art. 247, I)"},
+    {15435, "010046", 15930, "50000042", "TTD 1009 (RICMS/SC-01, Anexo 2, Art. 248, II)"},
+    {15440, "010047", 15935, "50000043", "TTD 1012 (RICMS/SC-01, Anexo 2, Art. 249, II)"},
+    {15450, "010048", 15940, "50000044", "TTD 1017 (RICMS/SC-01, Anexo 2, Art. 254, caput)"},
+    {15455, "010049", 15945, "50000045", "TTD 1052 (RICMS/SC-01, Anexo 2, Art. 254, § 4º)"},
+    {15460, "010050", 15950, "50000046", "TTD 1022 (RICMS/SC-01, Anexo 2, Art. 257)"},
+    {15465, "010051", 15955, "50000047", "TTD 1025 (RICMS/SC-01, Anexo 2, Art. 258, II)"},
+    {15470, "010052", 15960, "50000048", "TTD 1027 (RICMS/SC-01, Anexo 2, Art. 259, II)"},
+    {15475, "010053", 15965, "50000049", "(RICMS/SC-01, Anexo 2, Art. 260, II, a)"},
+    {15480, "010054", 15970, "50000050", "(RICMS/SC-01, Anexo 2, Art. 260, II, b)"},
+    {15485, "010055", 15975, "50000051", "TTD 1076 (RICMS/SC-01, Anexo 2, Art. 266-A)"},
+    {15490, "010056", 15980, "50000052", "(RICMS/SC-01, Anexo 4, Art. 14-B)"},
+    {15495, "010057", 15985, "50000053", "(RICMS/SC-01, Anexo 6, Art. 269)"},
+};
+
+// Table 5.1.1, besides those.
 constexpr Ajuste kEstornosDaApuracao[] = {
-    {15250, "010009", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, X)"},
-    {15255, "010010", kPresumido, "TTD 154 (RICMS/SC-01, Anexo 2, Art. 15, XVII)"},
-    {15260, "010011", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXVI)"},
-    {15265, "010012", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXVIII)"},
-    {15270, "010013", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXIX)"},
-    {15275, "010014", kPresumido, "TTD 336 (RICMS/SC-01, Anexo 2, Art. 15, XXXI)"},
-    {15285, "010015", kPresumido, "TTD 331 (RICMS/SC-01, Anexo 2, Art. 17, III)"},
-    {15290, "010016", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
-    {15295, "010017", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
-    {15300, "010018", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, V)"},
-    {15305, "010019", kPresumido, R"((RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "a"))"},
-    {15310, "010020", kPresumido, R"(TTD 483 (RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b"))"},
-    {15315, "010021", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, VII)"},
-    {15320, "010022", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, VIII)"},
-    {15325, "010023", kPresumido, "TTD 47 (RICMS/SC-01, Anexo 2, Art. 21, IX)"},
-    {15330, "010025", kPresumido, "TTD 105 (RICMS/SC-01, Anexo 2, Art. 21, X)"},
-    {15335, "010026", kPresumido, "TTD 1077 (RICMS/SC-01, Anexo 2, Art. 21, XII)"},
-    {15340, "010027", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, XIII)"},
-    {15345, "010028", kPresumido, "TTD 350 (RICMS/SC-01, Anexo 2, Art. 21, XIV)"},
     {15350, "010029", kTextoProprio,
      "Estorno de crédito efetivo por ocasião da saída. Operação interestadual de venda a consumidor realizada por internet ou telemarketing (inciso XV do caput do art. 21 do Anexo 2 do RICMS/SC-01)"},
-    {15355, "010030", kPresumido, "TTD 479 (RICMS/SC-01, Anexo 2, Art. 21, XVI)"},
-    {15360, "010031", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 25)"},
-    {15365, "010032", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 25)"},
-    {15370, "010033", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 52)"},
-    {15375, "010034", kPresumido, "TTD 65 (RICMS/SC-01, Anexo 2, Art. 144)"},
-    {15380, "010035", kPresumido, "TTD 194 (RICMS/SC-01, Anexo 2, Art. 145)"},
-    {15385, "010036", kPresumido, "TTD 71 (RICMS/SC-01, Anexo 2, Art. 146)"},
-    {15390, "010037", kPresumido, "TTD 360 (RICMS/SC-01, Anexo 2, Art. 149)"},
-    {15395, "010038", kPresumido, "TTD 106 (RICMS/SC-01, Anexo 2, Art. 176)"},
-    {15400, "010039", kPresumido, "TTD 375 (RICMS/SC-01, Anexo 2, Art. 196)"},
-    {15405, "010040", kPresumido, "TTD 1002 (RICMS/SC-01, Anexo 2, Art. 244)"},
-    {15410, "010041", kPresumido, "TTD 1003 (RICMS/SC-01, Anexo 2, Art. 245, I)"},
-    {15415, "010042", kPresumido, "TTD 1070 (RICMS/SC-01, Anexo 2, Art. 245, II)"},
-    {15420, "010043", kPresumido, "TTD 1005 (RICMS/SC-01, Anexo 2, Art. 245, III)"},
-    {15425, "010044", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 246)"},
-    {15430, "010045", kPresumido, "TTD 1006 (RICMS/SC-01, Anexo 2, Art. 247, I)"},
-    {15435, "010046", kPresumido, "TTD 1009 (RICMS/SC-01, Anexo 2, Art. 248, II)"},
-    {15440, "010047", kPresumido, "TTD 1012 (RICMS/SC-01, Anexo 2, Art. 249, II)"},
-    {15450, "010048", kPresumido, "TTD 1017 (RICMS/SC-01, Anexo 2, Art. 254, caput)"},
-    {15455, "010049", kPresumido, "TTD 1052 (RICMS/SC-01, Anexo 2, Art. 254, § 4º)"},
-    {15460, "010050", kPresumido, "TTD 1022 (RICMS/SC-01, Anexo 2, Art. 257)"},
-    {15465, "010051", kPresumido, "TTD 1025 (RICMS/SC-01, Anexo 2, Art. 258, II)"},
-    {15470, "010052", kPresumido, "TTD 1027 (RICMS/SC-01, Anexo 2, Art. 259, II)"},
-    {15475, "010053", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 260, II, a)"},
-    {15480, "010054", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 260, II, b)"},
-    {15485, "010055", kPresumido, "TTD 1076 (RICMS/SC-01, Anexo 2, Art. 266-A)"},
-    {15490, "010056", kPresumido, "(RICMS/SC-01, Anexo 4, Art. 14-B)"},
-    {15495, "010057", kPresumido, "(RICMS/SC-01, Anexo 6, Art. 269)"},
     {15500, "010058", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, I)"},
     {15505, "010059", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, II)"},
     {15510, "010060", kProporcional, "(RICMS/SC-01, Anexo 2, Art. 7, III)"},
@@ -126,7 +140,7 @@ constexpr Ajuste kEstornosDaApuracao[] = {
      "DCIP T4 27"},
 };
 
-// Table 5.3.
+// Table 5.3, besides those.
 constexpr Ajuste kDcipDoDocumento[] = {
     {15740, "10000112", kTextoProprio,
      "Crédito Presumido, em substituição aos créditos efetivos do imposto, nas saídas de produtos industrializados em cuja fabricação houver sido utilizado material reciclável correspondente a, no mínimo, 50% (cinquenta por cento) da composição da",
@@ -139,54 +153,8 @@ constexpr Ajuste kDcipDoDocumento[] = {
      "DCIP T4 27"},
 };
 
+// Its reference has a pair of parentheses more than that of 15730 in table 5.1.1.
 constexpr Ajuste kEstornosDoDocumento[] = {
-    {15755, "50000006", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, X)"},
-    {15760, "50000007", kPresumido, "TTD 154 (RICMS/SC-01, Anexo 2, Art. 15, XVII)"},
-    {15765, "50000008", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXVI)"},
-    {15770, "50000009", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXVIII)"},
-    {15775, "50000010", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 15, XXIX)"},
-    {15780, "50000011", kPresumido, "TTD 336 (RICMS/SC-01, Anexo 2, Art. 15, XXXI)"},
-    {15785, "50000012", kPresumido, "TTD 331 (RICMS/SC-01, Anexo 2, Art. 17, III)"},
-    {15790, "50000013", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
-    {15795, "50000014", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, IV)"},
-    {15800, "50000015", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, V)"},
-    {15805, "50000016", kPresumido, R"((RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "a"))"},
-    {15810, "50000017", kPresumido, R"(TTD 483 (RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b"))"},
-    {15815, "50000018", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, VII)"},
-    {15820, "50000019", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, VIII)"},
-    {15825, "50000020", kPresumido, "TTD 47 (RICMS/SC-01, Anexo 2, Art. 21, IX)"},
-    {15830, "50000022", kPresumido, "TTD 105 (RICMS/SC-01, Anexo 2, Art. 21, X)"},
-    {15835, "50000023", kPresumido, "TTD 1077 (RICMS/SC-01, Anexo 2, Art. 21, XII)"},
-    {15840, "50000024", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 21, XIII)"},
-    {15845, "50000025", kPresumido, "TTD 350 (RICMS/SC-01, Anexo 2, Art. 21, XIV)"},
-    {15850, "50000026", kPresumido, "TTD 479 (RICMS/SC-01, Anexo 2, Art. 21, XVI)"},
-    {15855, "50000027", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 25)"},
-    {15860, "50000028", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 25)"},
-    {15865, "50000029", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 52)"},
-    {15870, "50000030", kPresumido, "TTD 65 (RICMS/SC-01, Anexo 2, Art. 144)"},
-    {15875, "50000031", kPresumido, "TTD 194 (RICMS/SC-01, Anexo 2, Art. 145)"},
-    {15880, "50000032", kPresumido, "TTD 71 (RICMS/SC-01, Anexo 2, Art. 146)"},
-    {15885, "50000033", kPresumido, "TTD 360 (RICMS/SC-01, Anexo 2, Art. 149)"},
-    {15890, "50000034", kPresumido, "TTD 106 (RICMS/SC-01, Anexo 2, Art. 176)"},
-    {15895, "50000035", kPresumido, "TTD 375 (RICMS/SC-01, Anexo 2, Art. 196)"},
-    {15900, "50000036", kPresumido, "TTD 1002 (RICMS/SC-01, Anexo 2, Art. 244)"},
-    {15905, "50000037", kPresumido, "TTD 1003 (RICMS/SC-01, Anexo 2, Art. 245, I)"},
-    {15910, "50000038", kPresumido, "TTD 1070 (RICMS/SC-01, Anexo 2, Art. 245, II)"},
-    {15915, "50000039", kPresumido, "TTD 1005 (RICMS/SC-01, Anexo 2, Art. 245, III)"},
-    {15920, "50000040", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 246)"},
-    {15925, "50000041", kPresumido, "TTD 1006 (RICMS/SC-01, Anexo 2, Art. 247, I)"},
-    {15930, "50000042", kPresumido, "TTD 1009 (RICMS/SC-01, Anexo 2, Art. 248, II)"},
-    {15935, "50000043", kPresumido, "TTD 1012 (RICMS/SC-01, Anexo 2, Art. 249, II)"},
-    {15940, "50000044", kPresumido, "TTD 1017 (RICMS/SC-01, Anexo 2, Art. 254, caput)"},
-    {15945, "50000045", kPresumido, "TTD 1052 (RICMS/SC-01, Anexo 2, Art. 254, § 4º)"},
-    {15950, "50000046", kPresumido, "TTD 1022 (RICMS/SC-01, Anexo 2, Art. 257)"},
-    {15955, "50000047", kPresumido, "TTD 1025 (RICMS/SC-01, Anexo 2, Art. 258, II)"},
-    {15960, "50000048", kPresumido, "TTD 1027 (RICMS/SC-01, Anexo 2, Art. 259, II)"},
-    {15965, "50000049", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 260, II, a)"},
-    {15970, "50000050", kPresumido, "(RICMS/SC-01, Anexo 2, Art. 260, II, b)"},
-    {15975, "50000051", kPresumido, "TTD 1076 (RICMS/SC-01, Anexo 2, Art. 266-A)"},
-    {15980, "50000052", kPresumido, "(RICMS/SC-01, Anexo 4, Art. 14-B)"},
-    {15985, "50000053", kPresumido, "(RICMS/SC-01, Anexo 6, Art. 269)"},
     {15990, "50000054", kPresumido, R"((RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b"))"},
 };
 
@@ -280,22 +248,36 @@ void CriarAjustes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<
   }
 }
 
+/// One table's reversals for presumed credits, given by the members that hold its operation and code, and then the
+/// table's other reversals.
+std::vector<Ajuste> ComOsDoPresumido(CodigoOperacao EstornoDoPresumido::*operacao,
+                                     std::string_view EstornoDoPresumido::*codigo, std::span<const Ajuste> outros) {
+  std::vector<Ajuste> ajustes;
+  for (const EstornoDoPresumido& estorno : kEstornosDoPresumido) {
+    ajustes.push_back({estorno.*operacao, estorno.*codigo, kPresumido, estorno.referencia});
+  }
+  ajustes.insert(ajustes.end(), outros.begin(), outros.end());
+  return ajustes;
+}
+
 }  // namespace
 
 void CriarEstornosDaApuracaoSC(TnDMConvBase& conv) {
+  const auto estornos = ComOsDoPresumido(&EstornoDoPresumido::operacaoDaApuracao, &EstornoDoPresumido::codigoDaApuracao,
+                                         kEstornosDaApuracao);
   conv.Reconectar();
   conv.IncProgresso("Criando Operações ICMS - SC - Tabela 5.1.1 Sped Fiscal...");
-  EmTransacao(conv, [&] {
-    CriarAjustes(conv, {"SC", kGrupoAjustesSC, LancaOutraOpe, kAjusteDaApuracao}, kEstornosDaApuracao);
-  });
+  EmTransacao(conv, [&] { CriarAjustes(conv, {"SC", kGrupoAjustesSC, LancaOutraOpe, kAjusteDaApuracao}, estornos); });
 }
 
 void CriarAjustesDeDocumentoSC(TnDMConvBase& conv) {
+  const auto estornos = ComOsDoPresumido(&EstornoDoPresumido::operacaoDoDocumento,
+                                         &EstornoDoPresumido::codigoDoDocumento, kEstornosDoDocumento);
   conv.Reconectar();
   conv.IncProgresso("Criando Operações ICMS - SC - Tabela 5.3 ...");
   EmTransacao(conv, [&] {
     CriarAjustes(conv, {"SC", kGrupoDcipSC, LancaOpeCompl, kAjusteDoDocumento}, kDcipDoDocumento);
-    CriarAjustes(conv, {"SC", kGrupoAjustesSC, LancaOpeCompl, kAjusteDoDocumento}, kEstornosDoDocumento);
+    CriarAjustes(conv, {"SC", kGrupoAjustesSC, LancaOpeCompl, kAjusteDoDocumento}, estornos);
   });
 }
 
@@ -304,8 +286,7 @@ void AlterarDatasFimSC(TnDMConvBase& conv) {
   conv.IncProgresso("Alteração Data Fim Operações ICMS - SC - Tabela 5.1.1 e 5.3 ...");
   EmTransacao(conv, [&] {
     for (const auto& [operacao, seq, codigo, fim] : kFins) {
-      AtualizarOperacaoFisAjuste(conv, operacao, "OPERACAOFISAJUSTE", Sql("DATAFINAL = %s", fim),
-                                 Sql("and CODIGOAJUSTE = %s and SIGLAESTADO = 'SC' and SEQ = %s", codigo, seq));
+      AlterarDataFim(conv, {operacao, DoCodigo(codigo, "SC", seq), fim});
     }
   });
 }

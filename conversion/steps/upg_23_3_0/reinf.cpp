@@ -12,23 +12,6 @@ constexpr Campo kCompetencia{"COMPETENCIA", ftDate, NotNull};
 constexpr Campo kInscricao{"INSCRFEDERAL", ftString, 18};
 constexpr std::string_view kChaveMensal = "CODIGOESTAB, COMPETENCIA";
 
-/// `seguintes` are numbered on from `ordem`.
-void InserirNaOrdem(TnDMConvBase& conv, std::string_view evento, int ordem,
-                    std::initializer_list<std::string_view> seguintes) {
-  conv.Reconectar();
-  conv.IncProgresso("Atualizando ordem da tabela ESOCIALPRECED...");
-  EmTransacao(conv, [&] {
-    int proxima = ordem;
-    for (const std::string_view seguinte : seguintes) {
-      conv.ExecutarSQL(Sql("update ESOCIALPRECED set ORDEM = %s where EVENTO = %s ", ++proxima, seguinte),
-                       {neKeyViolation});
-    }
-  });
-  conv.Reconectar();
-  conv.IncProgresso(Format("Inserindo registro %s na tabela ESOCIALPRECED...", evento));
-  EmTransacao(conv, [&] { InserirPrecedencia(conv, Escrituracao::Reinf, evento, ordem); });
-}
-
 void CriarPagamentosABeneficiarios(TnDMConvBase& conv, std::string_view tabela) {
   CriarTabelaDoEvento(conv, tabela, {kEstab, kCompetencia, kInscricao}, kChaveMensal);
   conv.IncProgresso(Format("Criando Índice na tabela %s...", tabela));
@@ -37,9 +20,9 @@ void CriarPagamentosABeneficiarios(TnDMConvBase& conv, std::string_view tabela) 
 }
 
 void CriarEntidadesLigadas(TnDMConvBase& conv) {
-  InserirNaOrdem(conv, "R-1050", 1,
-                 {"R-1070", "R-2010", "R-2020", "R-2030", "R-2040", "R-2050", "R-2055", "R-2060", "R-2070", "R-2098",
-                  "R-2099", "R-3010", "R-5001", "R-9000"});
+  InserirNaOrdemDaReinf(conv, "R-1050", 1,
+                        {"R-1070", "R-2010", "R-2020", "R-2030", "R-2040", "R-2050", "R-2055", "R-2060", "R-2070",
+                         "R-2098", "R-2099", "R-3010", "R-5001", "R-9000"});
   CriarTabelaDoEvento(conv, "ESOCIALDADOSR1050",
                       {{"CODIGOENTIDADELIGADA", ftInteger, NotNull},
                        {"CODIGOESTAB", ftSmallint},
@@ -52,24 +35,24 @@ void CriarEntidadesLigadas(TnDMConvBase& conv) {
 
 void CriarPagamentosAPessoasJuridicas(TnDMConvBase& conv) {
   CriarPagamentosABeneficiarios(conv, "ESOCIALDADOSR4020");
-  InserirNaOrdem(conv, "R-4020", 14, {"R-5001", "R-9000"});
+  InserirNaOrdemDaReinf(conv, "R-4020", 14, {"R-5001", "R-9000"});
 }
 
 void CriarPagamentosANaoIdentificados(TnDMConvBase& conv) {
   CriarTabelaDoEvento(conv, "ESOCIALDADOSR4040", {kEstab, kCompetencia}, kChaveMensal, kCriandoTabelaComMaiuscula);
   LigarEventoATransacao(conv, "ESOCIALDADOSR4040");
-  InserirNaOrdem(conv, "R-4040", 15, {"R-5001", "R-9000"});
+  InserirNaOrdemDaReinf(conv, "R-4040", 15, {"R-5001", "R-9000"});
 }
 
 void CriarRetencoesNoRecebimento(TnDMConvBase& conv) {
   CriarTabelaDoEvento(conv, "ESOCIALDADOSR4080", {kEstab, kCompetencia, kInscricao}, kChaveMensal);
   LigarEventoATransacao(conv, "ESOCIALDADOSR4080");
-  InserirNaOrdem(conv, "R-4080", 16, {"R-5001", "R-9000"});
+  InserirNaOrdemDaReinf(conv, "R-4080", 16, {"R-5001", "R-9000"});
 }
 
 void CriarPagamentosAPessoasFisicas(TnDMConvBase& conv) {
   CriarPagamentosABeneficiarios(conv, "ESOCIALDADOSR4010");
-  InserirNaOrdem(conv, "R-4010", 14, {"R-4020", "R-4040", "R-4080", "R-5001", "R-9000"});
+  InserirNaOrdemDaReinf(conv, "R-4010", 14, {"R-4020", "R-4040", "R-4080", "R-5001", "R-9000"});
 }
 
 void CriarFechamento(TnDMConvBase& conv) {
@@ -78,7 +61,7 @@ void CriarFechamento(TnDMConvBase& conv) {
       {kCompetencia, {"ENVIADOSOUTRAAPLICACAO", ftString, 250}, {"INDICATIVOEVENTO", ftSmallint, NotNull}},
       "COMPETENCIA");
   LigarEventoATransacao(conv, "ESOCIALDADOSR4099");
-  InserirNaOrdem(conv, "R-4099", 18, {"R-5001", "R-9000"});
+  InserirNaOrdemDaReinf(conv, "R-4099", 18, {"R-5001", "R-9000"});
 }
 
 }  // namespace
