@@ -1,6 +1,7 @@
 #include "conversion/shared/reinf.h"
 
 #include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/eventos.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -256,9 +257,8 @@ void MoverRegistrosDadosReinf(TnDMConvBase& conv, const Evento& evento) {
 }
 
 std::string MontarUpdatePrecedReinf(TneReinfEvento evento) {
-  constexpr int kEscrituracaoReinf = 2;
   return Format("UPDATE ESOCIALPRECED    SET UTILIZANOVAESTRUTURADADOS = %s WHERE ESCRITURACAO = %d   AND EVENTO = %s",
-                TnNaoSimEnum::ValorParaSQL(TnNaoSim::Sim, tiValor), kEscrituracaoReinf,
+                TnNaoSimEnum::ValorParaSQL(TnNaoSim::Sim, tiValor), static_cast<int>(Escrituracao::Reinf),
                 TnReinfEventoEnum::ValorParaSQL(evento, tiTexto));
 }
 

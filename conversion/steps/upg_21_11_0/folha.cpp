@@ -1,4 +1,5 @@
 #include "conversion/shared/copia.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -34,10 +35,8 @@ void CriarCampoDataDem(TnDMConvBase& conv) {
 }
 
 void CriarCampoOrigemAdmissao(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo ORIGEMADMISSAO na Tabela FUNCCONTRATOPRE...");
-  conv.CriarCampo("FUNCCONTRATOPRE", {"ORIGEMADMISSAO", ftInteger, NotNull}, Posicao{35},
-                  "update FUNCCONTRATOPRE set ORIGEMADMISSAO = 0 where ORIGEMADMISSAO is null");
+  AdicionarCampos(conv, "FUNCCONTRATOPRE", "Criando Campo %s na Tabela %s...",
+                  {{{"ORIGEMADMISSAO", ftInteger, NotNull}, Posicao{35}, 0}});
 }
 
 void CriarTabelaDadosXmlAdmissao(TnDMConvBase& conv) {
@@ -64,10 +63,8 @@ void CriarCampoSeqLaudoFatRisco(TnDMConvBase& conv) {
       " AND LMF.CODIGOFATORRISCO = LM.CODIGOFATORRISCO"
       " GROUP BY LMA.CODIGOEMPRESA, LMA.CODIGOESTAB, LMA.DATALAUDO, LMA.CODIGOAMBIENTETRAB, LMF.CODIGOFATORRISCO";
 
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo SEQ na Tabela LAUDOMEDICOSSTAMBFATRISCO...");
-  conv.CriarCampo("LAUDOMEDICOSSTAMBFATRISCO", {"SEQ", ftSmallint, NotNull}, Posicao{5},
-                  "UPDATE LAUDOMEDICOSSTAMBFATRISCO SET SEQ = 0 WHERE SEQ IS NULL");
+  AdicionarCampos(conv, "LAUDOMEDICOSSTAMBFATRISCO", "Criando Campo %s na Tabela %s...",
+                  {{{"SEQ", ftSmallint, NotNull}, Posicao{5}, 0}});
 
   conv.Reconectar();
   conv.IncProgresso("Atualizando campo SEQ na tabela LAUDOMEDICOSSTAMBFATRISCO...");
@@ -94,10 +91,8 @@ void CriarCamposPeriodoCalculo(TnDMConvBase& conv) {
 }
 
 void CriarCampoPagamento13SalHorista(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Incluindo Campo PAGAMENTO13SALHORISTA na Tabela SINDCONVENCAO..");
-  conv.CriarCampo("SINDCONVENCAO", {"PAGAMENTO13SALHORISTA", ftSmallint, NotNull}, Posicao{83},
-                  "update SINDCONVENCAO set PAGAMENTO13SALHORISTA = 0 where PAGAMENTO13SALHORISTA is null");
+  AdicionarCampos(conv, "SINDCONVENCAO", "Incluindo Campo %s na Tabela %s..",
+                  {{{"PAGAMENTO13SALHORISTA", ftSmallint, NotNull}, Posicao{83}, 0}});
 }
 
 }  // namespace
