@@ -55,7 +55,7 @@ TEST_P(Release21_8_0, ReductionsSurviveTheirNewTypeAndOneThatDoesNotFitStopsTheS
         ++characteristic, reduction));
   }
 
-  EXPECT_THAT(ErrorOf([&] { Upgrade(); }), HasSubstr("(1, 1, 1, 3, 100.00)"));
+  EXPECT_THAT(ErrorOf([&] { Upgrade(); }), HasSubstr("(1, 1, 1, 1, SC, 5101, 1, 3, 100.00)"));
   EXPECT_THAT(reductions(), ElementsAre("33.33", "99.99", "100.00"));
 
   Exec("UPDATE GRADETRIBUTARIAEXCECAO SET REDUCAOICMS = 99.99 WHERE CODIGOCARACTERISTICA = 3");

@@ -24,9 +24,11 @@ void DetalharAjustesDoMS(TnDMConvBase& conv) {
 // The new decimal takes the place of the hundreds, so a reduction of 100% or more no longer fits. Only the user can
 // tell what such an exception should hold; emptied, it would tax the whole base.
 void RecusarReducoesQueNaoCabem() {
-  const auto grandes = ExecutarSQL(
-      "SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOPRODUTO, CODIGOCARACTERISTICA, REDUCAOICMS FROM GRADETRIBUTARIAEXCECAO"
-      " WHERE ABS(REDUCAOICMS) >= 100 ORDER BY CODIGOEMPRESA, CODIGOESTAB, CODIGOPRODUTO, CODIGOCARACTERISTICA");
+  // The whole key, since rows that differ only by state or person would otherwise read alike.
+  constexpr std::string_view kChave =
+      "CODIGOEMPRESA, CODIGOESTAB, CODIGOPRODUTO, CLASSEFISCAL, SIGLAESTADO, CODIGOCFOP, CODIGOPESSOA, CODIGOCARACTERISTICA";
+  const auto grandes = ExecutarSQL(Format(
+      "SELECT %s, REDUCAOICMS FROM GRADETRIBUTARIAEXCECAO WHERE ABS(REDUCAOICMS) >= 100 ORDER BY %s", kChave, kChave));
   if (grandes.IsEmpty()) return;
   std::string linhas;
   for (const Registro& linha : grandes) {
@@ -36,7 +38,7 @@ void RecusarReducoesQueNaoCabem() {
   }
   throw Erro(
       Format("A tabela GRADETRIBUTARIAEXCECAO tem reduções de ICMS de 100%% ou mais, que o novo tipo não guarda"
-             " (empresa, estabelecimento, produto, característica, redução): %s",
+             " (empresa, estabelecimento, produto, classe fiscal, estado, CFOP, pessoa, característica, redução): %s",
              linhas));
 }
 
