@@ -1,6 +1,7 @@
 // TnDMConvBase: fields.
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -67,6 +68,8 @@ bool IsTextual(const ColumnType& type) {
 /// Whether the text, read as the host reads it, is a value of the type with nothing lost. Dates are dd/mm/yyyy or
 /// ISO 8601; numbers are plain decimals, with a point.
 bool TextFits(std::string_view text, const ColumnType& to) {
+  // Firebird takes only spaces for blanks around a number or a date, and would refuse the rest midway.
+  if (text.find_first_of("\t\r\n") != std::string_view::npos) return false;
   text = host::Trim(text);
   if (to.kind == ftDate || to.kind == ftTimeStamp) {
     std::optional<DataHora> moment;
@@ -91,7 +94,10 @@ bool TextFits(std::string_view text, const ColumnType& to) {
   fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
 
   if (to.kind == ftFloat) {
-    // A decimal of up to 15 significant digits comes back from a double as it went in.
+    // A decimal of up to 15 significant digits comes back from a double as it went in, unless it is too great or too
+    // near zero for one.
+    double number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc()) return false;
     std::string digits = std::string(whole) + std::string(fraction);
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
     digits.erase(digits.find_last_not_of('0') + 1);
@@ -154,7 +160,8 @@ std::optional<Variant> LostValue(Session& session, std::string_view table, std::
 }
 
 /// Re-types through a second column. The old one stays whole until one last statement swaps the two, so an
-/// interrupted copy is simply begun again. Whatever would stop the swap is looked for before the copy is begun.
+/// interrupted copy is simply begun again. Whatever would stop the swap is looked for before the copy is begun, and a
+/// copy that the server refuses is dropped.
 void RetypeByCopy(Session& session, std::string_view tableName, const Table& table, const Column& target,
                   const ColumnType& from, const ColumnType& to) {
   if (const auto keys = KeysOver(session, tableName, target.name); !keys.empty()) {
@@ -172,13 +179,25 @@ void RetypeByCopy(Session& session, std::string_view tableName, const Table& tab
   const bool readsDate = IsTextual(from) && (to.kind == ftDate || to.kind == ftTimeStamp);
   const std::string value = readsDate ? Format(dialect.traits.dayFirstDate, target.name) : target.name;
 
-  if (table.Find(copy.name)) session.ChangeSchema({dialect.DropColumn(tableName, copy.name)});
+  const auto dropCopy = [&] { session.ChangeSchema({dialect.DropColumn(tableName, copy.name)}); };
+  if (table.Find(copy.name)) dropCopy();
   Statements add = dialect.AddColumn(tableName, copy);
   Append(add, dialect.MoveColumn(tableName, copy.name, table.PositionOf(target.name) + 1));
   session.ChangeSchema(add);
-  session.Execute(Format("UPDATE %s SET %s = %s", tableName, copy.name, value));
-  if (copy.notNull) session.ChangeSchema({dialect.AlterNullability(tableName, copy)});
-  session.ChangeSchema({dialect.ReplaceColumn(tableName, target.name, copy.name)});
+  try {
+    session.Execute(Format("UPDATE %s SET %s = %s", tableName, copy.name, value));
+    if (copy.notNull) session.ChangeSchema({dialect.AlterNullability(tableName, copy)});
+    session.ChangeSchema({dialect.ReplaceColumn(tableName, target.name, copy.name)});
+  } catch (const Erro&) {
+    // Nothing can tell beforehand what the table's own triggers and checks, which the UPDATE fires, will refuse. The
+    // copy goes again, so a refused re-type leaves the table as it was.
+    try {
+      dropCopy();
+    } catch (const Erro&) {
+      // The line is gone, most likely; the repetition drops the copy before it begins again.
+    }
+    throw;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ Data ParseDate(std::string_view text, DateOrder order) {
     const auto year = Parse<std::uint16_t>(parts[0]);
     const Data date{chrono::year(year.value_or(0)), chrono::month(Parse<std::uint8_t>(parts[1]).value_or(0)),
                     chrono::day(Parse<std::uint8_t>(parts[2]).value_or(0))};
-    if (year && date.ok()) return date;
+    if (year && *year > 0 && date.ok()) return date;  // the calendar has no year 0
   }
   Unreadable(text, "a date");
 }
@@ -48,7 +48,8 @@ Hora ParseTime(std::string_view text) {
     const auto hours = Parse<unsigned>(parts[0]);
     const auto minutes = Parse<unsigned>(parts[1]);
     const auto seconds = Parse<double>(parts[2]);
-    if (hours && minutes && seconds) {
+    // A time past its day is no time: servers refuse 25:00:00 rather than read it as the next day.
+    if (hours && *hours < 24 && minutes && *minutes < 60 && seconds && *seconds >= 0 && *seconds < 60) {
       return chrono::hours(*hours) + chrono::minutes(*minutes) +
              chrono::round<Hora>(chrono::duration<double>(*seconds));
     }

@@ -119,6 +119,8 @@ TEST_P(SchemaRequests, RetypingFailsRatherThanLosesAnything) {
 }
 
 TEST_P(SchemaRequests, RetypingKeepsEveryValueOrNamesOneThatDoesNotFit) {
+  const std::string tooGreatForADouble = "'1" + std::string(400, '0') + "'";
+  const std::string tooNearZeroForADouble = "'0." + std::string(400, '0') + "1'";
   const struct {
     Campo de;
     const char* valor;
@@ -147,6 +149,13 @@ TEST_P(SchemaRequests, RetypingKeepsEveryValueOrNamesOneThatDoesNotFit) {
       {{"X", ftString, 30}, "'31/02/2021'", {"X", ftDate}, nullptr},
       {{"X", ftString, 30}, "'01/02/2021 10:30:00'", {"X", ftDate}, nullptr},
       {{"X", ftString, 30}, "'01/02/2021 10:30:00'", {"X", ftTimeStamp}, "2021-02-01 10:30:00"},
+      {{"X", ftString, 30}, "'01/02/2021 25:00:00'", {"X", ftTimeStamp}, nullptr},
+      {{"X", ftString, 30}, "'01/01/0000'", {"X", ftDate}, nullptr},
+      {{"X", ftMemo}, "'12'", {"X", ftInteger}, "12"},
+      {{"X", ftMemo}, "'12\n'", {"X", ftInteger}, nullptr},
+      {{"X", ftMemo}, "'01/02/2021'", {"X", ftDate}, "2021-02-01"},
+      {{"X", ftMemo}, tooGreatForADouble.c_str(), {"X", ftFloat}, nullptr},
+      {{"X", ftMemo}, tooNearZeroForADouble.c_str(), {"X", ftFloat}, nullptr},
   };
   for (const auto& [de, valor, para, lido] : kCases) {
     const std::string label =
@@ -178,6 +187,20 @@ TEST_P(SchemaRequests, ARetypeUnderAViewIsAllOrNothing) {
   } else {
     EXPECT_EQ(error, "");
     EXPECT_THAT(Select("SELECT CONTA FROM VISAOCONTA ORDER BY ID"), ElementsAre("123456789012345", "7"));
+  }
+}
+
+TEST_P(SchemaRequests, ARetypeThatTheTableRefusesMidwayChangesNothing) {
+  // Firebird copies the values with an UPDATE, which the table's own triggers see and may refuse.
+  conv->CriarTRIGGER("TBU", "T", Before, {OnUpdate}, Trigger("NEW.ID = NULL"));
+  const Snapshot before = TakeSnapshot(*session);
+  const std::string error = ErrorOf([&] { conv->MudarTipoCampo("T", "NOME", ftString, 9); });
+  if (OnFirebird()) {
+    EXPECT_NE(error, "");
+    EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
+  } else {
+    EXPECT_EQ(error, "");
+    EXPECT_THAT(Select("SELECT NOME FROM T ORDER BY ID"), ElementsAre("Conceição", "NULL"));
   }
 }
 
