@@ -58,7 +58,7 @@ void Session::Execute(std::string_view sql, TnDBErros tolerated) {
     return;
   }
   try {
-    connection_->Execute(statement);
+    connection_->Execute(dialect.Alone(statement));
   } catch (const DatabaseError& error) {
     const auto kind = dialect.Classify(error);
     if (!kind || !tolerated.Contem(*kind)) throw;

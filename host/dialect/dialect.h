@@ -93,6 +93,8 @@ class Dialect {
   /// errors abort the transaction is asked to tolerate more than neKeyViolation.
   virtual std::string Block(std::span<const std::string> statements, TnDBErros tolerated) const = 0;
   virtual std::optional<TnDBErro> Classify(const DatabaseError& error) const = 0;
+  /// A statement that goes to the server by itself, ended as the server requires.
+  virtual std::string Alone(std::string statement) const { return statement; }
 
   // Columns
 

@@ -106,6 +106,12 @@ class SqlServer final : public Dialect {
     return "BEGIN TRY\n" + Each(statements, each) + "END TRY BEGIN CATCH THROW; END CATCH";
   }
 
+  // The server refuses a MERGE that no semicolon ends (Msg 10713).
+  std::string Alone(std::string statement) const override {
+    if (EqualsIgnoreCase(std::string_view(statement).substr(0, 5), "MERGE")) statement += ';';
+    return statement;
+  }
+
   std::optional<TnDBErro> Classify(const DatabaseError& error) const override {
     // in a unique index, in a key
     if (error.HasCode({2601, 2627})) return neKeyViolation;
