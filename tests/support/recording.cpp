@@ -79,6 +79,8 @@ host::Rows RecordingConnection::Query(const std::string& sql) {
   }
   sent.push_back(sql);
   if (answer) rows = answer(sql);
+  static const std::regex kShape(R"(SELECT \* FROM (\w+) WHERE 1 = 0)");
+  if (std::smatch shape; std::regex_match(sql, shape, kShape)) rows.names = ColumnsOf(shape[1]);
   // The search for a free code is the one query that finds something in an empty table.
   if (rows.values.empty() && sql.find(") VAGOS") != std::string::npos) rows = {{"CODIGO"}, {{1}}};
   if (rows.names.empty()) {
@@ -132,6 +134,8 @@ void RecordingConnection::Follow(const std::string& ddl) {
                      : m[1] == "TRIGGER" ? ObjectKind::Trigger
                                          : ObjectKind::Generator;
     if (m[1] == "VIEW") tables_[m[2]].columns = {{"ANY", "INT"}};
+  } else if (m(ddl, R"(ALTER TRIGGER (\w+) )")) {
+    if (!objects_.contains(m[1])) Refuse(m[1] + " does not exist");
   } else if (m(ddl, R"(DROP (?:TABLE|VIEW|SEQUENCE|TRIGGER) (\w+))")) {
     objects_.erase(m[1]);
     tables_.erase(m[1]);
@@ -161,6 +165,8 @@ void RecordingConnection::Alter(Table& table, const std::string& clause) {
                      .parentColumns = Names(m[5])});
   } else if (m(clause, R"(ADD (\w+) (\w+(?:\([^)]*\))?)( NOT NULL)?( CONSTRAINT NOTFILLED)?)")) {
     Add(table.columns, {m[1], m[2], !m[3].empty(), !m[4].empty()});
+  } else if (m(clause, R"((?:ENABLE|DISABLE) TRIGGER (\w+))")) {
+    if (!objects_.contains(m[1])) Refuse(m[1] + " does not exist");
   } else if (m(clause, "DROP CONSTRAINT NOTFILLED")) {
     for (Column& column : table.columns) column.pending = false;
   } else if (m(clause, R"(DROP CONSTRAINT (\w+))")) {
@@ -175,6 +181,12 @@ void RecordingConnection::Alter(Table& table, const std::string& clause) {
     if (!m[2].empty()) column.type = m[2];
     if (!m[3].empty()) column.notNull = m[3] == " NOT NULL";
   }
+}
+
+std::vector<std::string> RecordingConnection::ColumnsOf(const std::string& table) {
+  std::vector<std::string> names;
+  for (const Column& column : Existing(table).columns) names.push_back(column.name);
+  return names;
 }
 
 RecordingConnection::Table& RecordingConnection::Existing(const std::string& table) {

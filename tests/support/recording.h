@@ -34,6 +34,9 @@ class RecordingConnection final : public host::Connection {
   void Close() override { sent.emplace_back("CLOSE"); }
   void Reopen() override { sent.emplace_back("OPEN"); }
 
+  /// The table's columns in their order, as the DDL that went by has left them.
+  std::vector<std::string> ColumnsOf(const std::string& table);
+
  private:
   struct Table {
     std::vector<host::Column> columns;
