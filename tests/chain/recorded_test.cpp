@@ -1,3 +1,4 @@
+#include <map>
 #include <regex>
 
 #include "host/values/text.h"
@@ -38,6 +39,50 @@ TEST_P(RecordedChain, RunsToTheNewestReleaseInTheServersOwnSyntax) {
       EXPECT_FALSE(std::regex_search(code, found, foreign)) << found.str() << " in " << LeftStr(sql, 300);
     }
   }
+}
+
+/// What SQL Server refuses, or takes in a way that loses data, that a reading of the text can find.
+std::string RefusedBySqlServer(const std::string& sql) {
+  const std::string code = WithoutTexts(sql);
+  if (code.starts_with("MERGE") && !code.ends_with(";")) return "a MERGE without its semicolon";
+  // Text + number is read as a number, and fails on the first text that is none.
+  static const std::regex kNumber(R"(DECLARE @(\w+) AS (?:INT|INTEGER|BIGINT|SMALLINT|NUMERIC|DECIMAL)\b)");
+  for (std::sregex_iterator number(code.begin(), code.end(), kNumber), end; number != end; ++number) {
+    const std::regex joined(Format("'\\s*\\+\\s*@%0:s\\b|@%0:s\\s*\\+\\s*'", (*number)[1].str()));
+    if (std::regex_search(code, joined)) return "text joined to the number @" + (*number)[1].str();
+  }
+  // EXEC takes variables and literals only.
+  static const std::regex kExec(R"(\bEXEC\s*\((?!\s*(?:'[^']*'|@\w+)(?:\s*\+\s*(?:'[^']*'|@\w+))*\s*\)))");
+  if (std::regex_search(code, kExec)) return "EXEC of more than variables and literals";
+  return {};
+}
+
+TEST(RecordedSqlServer, GetsWhatTheServerRequires) {
+  // The trigger that does a table's inserts, by table: the columns that it names.
+  static const std::regex kInsteadOfInsert(
+      R"(CREATE TRIGGER \w+ ON (\w+) INSTEAD OF INSERT[\s\S]*?INSERT INTO \1 \(\[(\w+)\] , ([^)]*)\))");
+  std::map<std::string, Lines> triggers;
+  Recording recording(TTipoCon::SqlServer);
+  recording.UpgradeUntil(BuiltChain().Plugins().front().release.Text());
+  for (const auto& plugin : BuiltChain().Plugins()) {
+    for (const std::string& sql : recording.RunStep(plugin.release.Text())) {
+      const std::string refused = RefusedBySqlServer(sql);
+      EXPECT_TRUE(refused.empty()) << plugin.release.Text() << ": " << refused << " in " << LeftStr(sql, 300);
+      if (std::smatch trigger; std::regex_search(sql, trigger, kInsteadOfInsert)) {
+        Lines columns{trigger[2]};
+        for (const std::string& column : host::Split(host::ReplaceAll(trigger[3], "[", ""), ',')) {
+          columns.push_back(std::string(host::Trim(host::ReplaceAll(column, "]", ""))));
+        }
+        triggers[trigger[1]] = columns;
+      }
+    }
+    for (const auto& [table, columns] : triggers) {
+      Lines all = recording.connection.ColumnsOf(table);
+      EXPECT_THAT(columns, testing::UnorderedElementsAreArray(all))
+          << "the insert trigger of " << table << " after " << plugin.release.Text();
+    }
+  }
+  EXPECT_EQ(triggers.size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RecordedChain, testing::Values(TTipoCon::Oracle, TTipoCon::SqlServer), ServerName());
