@@ -133,6 +133,9 @@ class SqlServer final : public Dialect {
                   column.notNull ? "NOT NULL" : "NULL");
   }
 
+  // ALTER COLUMN is documented as refused for a column in a primary, foreign or unique key or an index.
+  bool KeysPinNullability() const override { return true; }
+
   std::optional<std::string> AlterType(std::string_view table, const Column& column, bool /*widens*/) const override {
     return AlterNullability(table, column);
   }

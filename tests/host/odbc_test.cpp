@@ -38,6 +38,11 @@ const DialectCase kDialectCases[] = {
     {[](auto& c) { c.CriarCONSTRAINTS("T", "FKT", "PAI", "T", "ID", NoAction, Cascade); },
      {"ALTER TABLE T ADD CONSTRAINT FKT FOREIGN KEY (PAI) REFERENCES T (ID)"},
      {"ALTER TABLE T ADD CONSTRAINT FKT FOREIGN KEY (PAI) REFERENCES T (ID) ON UPDATE CASCADE"}},
+    // SQL Server refuses to alter a column that a key holds.
+    {[](auto& c) { c.MudarNotNullCampo("T", "PAI", Nullable); },
+     {"ALTER TABLE T MODIFY PAI NULL"},
+     {"BEGIN", "ALTER TABLE T DROP CONSTRAINT \"FKT\"", "ALTER TABLE T ALTER COLUMN PAI INT NULL",
+      "ALTER TABLE T ADD CONSTRAINT FKT FOREIGN KEY (PAI) REFERENCES T (ID) ON UPDATE CASCADE", "COMMIT"}},
     {[](auto& c) { c.CriarCONSTRAINTSUnico("UNQT", "T", "TITULO"); },
      {"ALTER TABLE T ADD CONSTRAINT UNQT UNIQUE (TITULO)"},
      {"CREATE UNIQUE INDEX UNQT ON T (TITULO) WHERE TITULO IS NOT NULL"}},

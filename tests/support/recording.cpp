@@ -112,7 +112,8 @@ host::Rows RecordingConnection::Lookup(const std::string& sql, const std::string
   for (const Key& key : table->second.keys) {
     for (std::size_t i = 0; i < key.columns.size(); ++i) {
       const Variant referred = key.parentColumns.empty() ? Variant() : Variant(key.parentColumns[i]);
-      rows.values.push_back({key.name, Letter(key.kind), key.columns[i], 0, key.parent, referred, 0, 0});
+      rows.values.push_back({key.name, Letter(key.kind), key.columns[i], 0, key.parent, referred,
+                             key.cascadesDelete ? 1 : 0, key.cascadesUpdate ? 1 : 0});
     }
   }
   return rows;
@@ -155,14 +156,17 @@ void RecordingConnection::Follow(const std::string& ddl) {
 
 void RecordingConnection::Alter(Table& table, const std::string& clause) {
   Match m;
-  if (m(clause, R"(ADD CONSTRAINT (\w+) (\w)[A-Z ]+\(([^)]*)\)(?: REFERENCES (\w+) \(([^)]*)\))?)")) {
+  if (m(clause,
+        R"(ADD CONSTRAINT (\w+) (\w)[A-Z ]+\(([^)]*)\)(?: REFERENCES (\w+) \(([^)]*)\))?( ON DELETE CASCADE)?( ON UPDATE CASCADE)?)")) {
     for (const std::string& column : Names(m[3])) Named(table.columns, column);
     if (!m[4].empty()) Existing(m[4]);
     Add(table.keys, {.name = m[1],
                      .kind = static_cast<KeyKind>(m[2][0]),
                      .columns = Names(m[3]),
                      .parent = m[4],
-                     .parentColumns = Names(m[5])});
+                     .parentColumns = Names(m[5]),
+                     .cascadesDelete = !m[6].empty(),
+                     .cascadesUpdate = !m[7].empty()});
   } else if (m(clause, R"(ADD (\w+) (\w+(?:\([^)]*\))?)( NOT NULL)?( CONSTRAINT NOTFILLED)?)")) {
     Add(table.columns, {m[1], m[2], !m[3].empty(), !m[4].empty()});
   } else if (m(clause, R"((?:ENABLE|DISABLE) TRIGGER (\w+))")) {
@@ -178,6 +182,12 @@ void RecordingConnection::Alter(Table& table, const std::string& clause) {
     for (Key& key : table.keys) std::ranges::replace(key.columns, m[1], m[2]);
   } else if (m(clause, R"((?:MODIFY|ALTER COLUMN) (\w+)(?: (?!NOT |NULL)(\w+(?:\([^)]*\))?))?( NOT NULL| NULL)?)")) {
     Column& column = Named(table.columns, m[1]);
+    // SQL Server documents ALTER COLUMN as refused for a column that a key or index holds.
+    if (sqlServer_ && clause.starts_with("ALTER COLUMN")) {
+      for (const Key& key : table.keys) {
+        if (std::ranges::count(key.columns, column.name) != 0) Refuse(key.name + " holds " + column.name);
+      }
+    }
     if (!m[2].empty()) column.type = m[2];
     if (!m[3].empty()) column.notNull = m[3] == " NOT NULL";
   }

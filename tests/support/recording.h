@@ -17,7 +17,8 @@ namespace hublo::test {
 /// rows: any other query gets none, unless `answer` has some.
 class RecordingConnection final : public host::Connection {
  public:
-  explicit RecordingConnection(TTipoCon server) : catalogue_(host::Dialect::Of(server).traits.catalogue) {}
+  explicit RecordingConnection(TTipoCon server)
+      : catalogue_(host::Dialect::Of(server).traits.catalogue), sqlServer_(server == TTipoCon::SqlServer) {}
 
   /// Statements and queries in order, with BEGIN, COMMIT, ROLLBACK, CLOSE and OPEN, but no catalogue queries.
   std::vector<std::string> sent;
@@ -48,6 +49,7 @@ class RecordingConnection final : public host::Connection {
   Table& Existing(const std::string& table);
 
   const host::CatalogueQueries& catalogue_;
+  const bool sqlServer_;
   std::map<std::string, Table> tables_;
   std::map<std::string, host::ObjectKind> objects_;
 };
