@@ -1,6 +1,7 @@
 #include "tests/support/recording.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 
 #include "framework/util.h"
@@ -8,6 +9,7 @@
 #include "runner/upgrade.h"
 #include "sample/sample.h"
 #include "tests/support/database.h"
+#include "tests/support/forwarding.h"
 
 namespace hublo::test {
 namespace {
@@ -215,6 +217,64 @@ std::vector<std::string> Recording::RunStep(std::string_view release) {
   connection.sent.clear();
   runner::RunStep(session, PluginOf(release));
   return connection.sent;
+}
+
+namespace {
+
+/// Keeps what a real server is sent, but for the catalogue queries.
+class Recorder final : public ForwardingConnection {
+ public:
+  Recorder(std::unique_ptr<Connection> inner, TTipoCon server, std::vector<std::string>& sent)
+      : ForwardingConnection(std::move(inner)),
+        objects_(host::Dialect::Of(server).traits.catalogue.objects),
+        sent_(sent) {}
+
+  void Execute(const std::string& sql) override {
+    sent_.push_back(sql);
+    Inner().Execute(sql);
+  }
+  host::Rows Query(const std::string& sql) override {
+    if (sql != host::Trim(objects_)) sent_.push_back(sql);
+    return Inner().Query(sql);
+  }
+
+ private:
+  const std::string& objects_;
+  std::vector<std::string>& sent_;
+};
+
+}  // namespace
+
+std::vector<Sent> RecordedStream(TTipoCon server) {
+  std::vector<std::string> sent;
+  std::unique_ptr<Database> database;
+  std::optional<Recording> recording;
+  std::optional<host::Session> real;
+  if (server == TTipoCon::Oracle || server == TTipoCon::SqlServer) {
+    recording.emplace(server);
+  } else {
+    // The recording follows only the DDL of the two servers that it stands in for.
+    database = Database::Empty(server);
+    real.emplace(std::make_unique<Recorder>(database->Connect(), server, sent), server);
+  }
+  host::Session& session = recording ? recording->session : *real;
+  std::vector<std::string>& received = recording ? recording->connection.sent : sent;
+
+  std::vector<Sent> stream;
+  const auto keep = [&](const std::string& step) {
+    for (std::string& sql : received) {
+      // The markers of transactions and connections are no statements.
+      if (sql.find_first_of(" \n") != std::string::npos) stream.push_back({step, std::move(sql)});
+    }
+    received.clear();
+  };
+  runner::Init(session);
+  keep("init");
+  for (const auto& plugin : BuiltChain().Plugins()) {
+    runner::RunStep(session, plugin);
+    keep(plugin.release.Text());
+  }
+  return stream;
 }
 
 }  // namespace hublo::test

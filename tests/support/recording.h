@@ -73,4 +73,13 @@ class Recording {
       : connection(*owned), session(std::move(owned), server) {}
 };
 
+/// A statement, and the step that sent it: its release, or "init" for the sample.
+struct Sent {
+  std::string step;
+  std::string sql;
+};
+
+/// Every statement that the chain sends to the recording, from an empty database to the newest release.
+std::vector<Sent> RecordedStream(TTipoCon server);
+
 }  // namespace hublo::test
