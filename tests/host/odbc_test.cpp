@@ -134,6 +134,8 @@ TEST(OdbcConnection, CarriesTextsValuesTransactionsAndErrors) {
   EXPECT_THAT(Render(odbc->Query("SELECT T.*, NULL FROM T")),
               ElementsAre("999999999999999999|" + longText + "|2021-01-31|abc|NULL"));
   EXPECT_THAT(Render(odbc->Lookup("SELECT ? || ?", "ã")), ElementsAre("ãã"));
+  // A warning is read, and is no failure.
+  odbc->Execute("DO $$ BEGIN RAISE WARNING 'only a warning'; END $$");
   EXPECT_THAT([&] { odbc->Execute("INSERT INTO T (ID) SELECT ID FROM T"); },
               testing::Throws<host::DatabaseError>(testing::Property(&host::DatabaseError::SqlState, "23505")));
 }
