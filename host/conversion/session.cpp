@@ -86,6 +86,7 @@ void Session::ExecuteBlock(std::span<const std::string> statements, TnDBErros to
 }
 
 Rows Session::Query(std::string_view sql) {
+  if (onQuery) onQuery(sql);
   return connection_->Query(Prepare(sql));
 }
 

@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "host/values/text.h"
+#include "tests/support/answers.h"
 #include "tests/support/database_test.h"
 #include "tests/support/recording.h"
 
@@ -83,6 +84,18 @@ TEST(RecordedSqlServer, GetsWhatTheServerRequires) {
     }
   }
   EXPECT_EQ(triggers.size(), 3);
+}
+
+// The recording answers the steps' queries with what they found on PostgreSQL. A change to the sample or to a query
+// shows here, not as a recording that quietly answers with rows that a real run no longer gives.
+TEST(RecordedAnswers, AreThoseOfAFreshRunOnPostgreSQL) {
+  const Lines stored = host::Split(Answers::StoredText(), '\n');
+  const Lines fresh = host::Split(Answers::Capture(), '\n');
+  const auto [inStored, inFresh] = std::ranges::mismatch(stored, fresh);
+  EXPECT_TRUE(inStored == stored.end() && inFresh == fresh.end())
+      << "tests/support/answers.txt differs from a fresh run at line " << inStored - stored.begin() + 1
+      << "; renew it with scripts/recorded-sql answers >tests/support/answers.txt\n- "
+      << (inStored == stored.end() ? "" : *inStored) << "\n+ " << (inFresh == fresh.end() ? "" : *inFresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RecordedChain, testing::Values(TTipoCon::Oracle, TTipoCon::SqlServer), ServerName());

@@ -8,6 +8,7 @@
 #include "host/values/text.h"
 #include "runner/upgrade.h"
 #include "sample/sample.h"
+#include "tests/support/answers.h"
 #include "tests/support/database.h"
 #include "tests/support/forwarding.h"
 
@@ -80,7 +81,14 @@ host::Rows RecordingConnection::Query(const std::string& sql) {
     return rows;
   }
   sent.push_back(sql);
-  if (answer) rows = answer(sql);
+  if (answer) {
+    rows = answer(sql);
+  } else if (sql.find(" from USER_TAB_COLS tabfld ") != std::string::npos) {
+    rows = CharColumns();
+  } else if (auto stored = Answers::Stored().Find(step, asked, times_[{step, asked}]++)) {
+    rows = std::move(*stored);
+  }
+  asked.clear();
   static const std::regex kShape(R"(SELECT \* FROM (\w+) WHERE 1 = 0)");
   if (std::smatch shape; std::regex_match(sql, shape, kShape)) rows.names = ColumnsOf(shape[1]);
   // The search for a free code is the one query that finds something in an empty table.
@@ -195,6 +203,26 @@ void RecordingConnection::Alter(Table& table, const std::string& clause) {
   }
 }
 
+host::Rows RecordingConnection::CharColumns() {
+  // Oracle's dictionary, as 22.6.0 asks it: the CHAR columns of tables other than the history's, the backups' and
+  // the tools'.
+  static const std::regex kLeftOut(R"(.*\$.*|LOGMNR.*|SQLPLUS.*|HELP|.*BACKUP.*|.*HS)");
+  static const std::regex kChar(R"(CHAR\((\d+) CHAR\))");
+  host::Rows rows{{"TAB_KEY", "FLD_KEY", "NULO", "TIPO", "TAM"}, {}};
+  for (const auto& [name, table] : tables_) {
+    if (objects_[name] != ObjectKind::Table || std::regex_match(name, kLeftOut)) continue;
+    std::vector<const Column*> columns;
+    for (const Column& column : table.columns) columns.push_back(&column);
+    std::ranges::sort(columns, {}, &Column::name);
+    for (const Column* column : columns) {
+      std::smatch length;
+      if (!std::regex_match(column->type, length, kChar) || column->name.find('$') != std::string::npos) continue;
+      rows.values.push_back({name, column->name, column->notNull ? "1" : "0", "CHAR", std::stoll(length[1])});
+    }
+  }
+  return rows;
+}
+
 std::vector<std::string> RecordingConnection::ColumnsOf(const std::string& table) {
   std::vector<std::string> names;
   for (const Column& column : Existing(table).columns) names.push_back(column.name);
@@ -207,14 +235,17 @@ RecordingConnection::Table& RecordingConnection::Existing(const std::string& tab
 }
 
 void Recording::UpgradeUntil(std::string_view release) {
+  connection.step = "init";
   runner::Init(session);
   for (const auto& plugin : BuiltChain().Between(runner::Release(sample::kRelease), PluginOf(release).anterior)) {
+    connection.step = plugin.release.Text();
     runner::RunStep(session, plugin);
   }
 }
 
 std::vector<std::string> Recording::RunStep(std::string_view release) {
   connection.sent.clear();
+  connection.step = release;
   runner::RunStep(session, PluginOf(release));
   return connection.sent;
 }
@@ -271,6 +302,7 @@ std::vector<Sent> RecordedStream(TTipoCon server) {
   runner::Init(session);
   keep("init");
   for (const auto& plugin : BuiltChain().Plugins()) {
+    if (recording) recording->connection.step = plugin.release.Text();
     runner::RunStep(session, plugin);
     keep(plugin.release.Text());
   }

@@ -22,8 +22,13 @@ class RecordingConnection final : public host::Connection {
 
   /// Statements and queries in order, with BEGIN, COMMIT, ROLLBACK, CLOSE and OPEN, but no catalogue queries.
   std::vector<std::string> sent;
-  /// May raise, as the server would. It is called for statements too.
+  /// May raise, as the server would. It is called for statements too. Without it, queries get the rows that the
+  /// sample gives on a real server in the same step.
   std::function<host::Rows(const std::string& sql)> answer;
+  /// The release of the step that runs, or "init" while the sample is built.
+  std::string step = "init";
+  /// The query that comes next, as its caller wrote it.
+  std::string asked;
 
   void Execute(const std::string& sql) override;
   host::Rows Query(const std::string& sql) override;
@@ -44,6 +49,7 @@ class RecordingConnection final : public host::Connection {
     std::vector<host::Key> keys;
   };
 
+  host::Rows CharColumns();
   void Follow(const std::string& ddl);
   void Alter(Table& table, const std::string& clause);
   Table& Existing(const std::string& table);
@@ -52,6 +58,8 @@ class RecordingConnection final : public host::Connection {
   const bool sqlServer_;
   std::map<std::string, Table> tables_;
   std::map<std::string, host::ObjectKind> objects_;
+  /// How often each query of each step was asked.
+  std::map<std::pair<std::string, std::string>, std::size_t> times_;
 };
 
 /// A session on a recording connection.
@@ -70,7 +78,9 @@ class Recording {
 
  private:
   Recording(std::unique_ptr<RecordingConnection> owned, TTipoCon server)
-      : connection(*owned), session(std::move(owned), server) {}
+      : connection(*owned), session(std::move(owned), server) {
+    session.onQuery = [this](std::string_view sql) { connection.asked = sql; };
+  }
 };
 
 /// A statement, and the step that sent it: its release, or "init" for the sample.
