@@ -20,26 +20,15 @@ std::string WithoutTexts(const std::string& sql) {
   return host::ToUpper(code);
 }
 
-class RecordedChain : public testing::TestWithParam<TTipoCon> {};
-
-TEST_P(RecordedChain, RunsToTheNewestReleaseInTheServersOwnSyntax) {
-  const std::string neither = R"(\{|RDB\$|GEN_ID|::|\bLIMIT\b|\bSUBSTRING\([^,()]* FROM )";
-  // Before 12.2 Oracle took names of 30 characters. One of the application's fields has 31.
-  const std::string notOracle =
-      R"(\b(TOP|NEXT VALUE|DATEADD|SUBSTRING|BIGINT)\b|(FROM|JOIN) +\w+ +AS |\b(?!PERCENTUALAPOSENTADORIAESPECIAL)\w{31})";
-  const std::string notSqlServer =
-      R"(\|\||\b(EXTRACT|NEXTVAL|DUAL|FETCH|CURRENT_DATE)\b|\bDATE '|(UPDATE|DELETE +FROM) +\w+ +(?!SET\b|WHERE\b)\w+ +(SET|WHERE) )";
-  const std::regex foreign(neither + "|" + (GetParam() == TTipoCon::Oracle ? notOracle : notSqlServer));
-
-  Recording recording(GetParam());
-  recording.UpgradeUntil(BuiltChain().Plugins().front().release.Text());
-  for (const auto& plugin : BuiltChain().Plugins()) {
-    for (const std::string& sql : recording.RunStep(plugin.release.Text())) {
-      const std::string code = WithoutTexts(sql);
-      std::smatch found;
-      EXPECT_FALSE(std::regex_search(code, found, foreign)) << found.str() << " in " << LeftStr(sql, 300);
-    }
+/// What Oracle refuses that a reading of the text can find.
+std::string RefusedByOracle(const std::string& sql) {
+  const std::string code(host::Trim(WithoutTexts(sql)));
+  static const std::regex kBlock(R"((BEGIN|DECLARE|CREATE (OR REPLACE )?(TRIGGER|PROCEDURE|FUNCTION))\b)");
+  if (std::regex_search(code, kBlock, std::regex_constants::match_continuous)) {
+    return code.ends_with("END;") ? "" : "a block that no END; closes";
   }
+  // ORA-00911: the semicolon ends statements in SQL*Plus, not on the wire.
+  return code.ends_with(";") ? "a statement ended by a semicolon" : "";
 }
 
 /// What SQL Server refuses, or takes in a way that loses data, that a reading of the text can find.
@@ -58,7 +47,30 @@ std::string RefusedBySqlServer(const std::string& sql) {
   return {};
 }
 
-TEST(RecordedSqlServer, GetsWhatTheServerRequires) {
+class RecordedChain : public testing::TestWithParam<TTipoCon> {};
+
+// What scripts/recorded-sql prints, from the sample to the newest release.
+TEST_P(RecordedChain, SendsWhatTheServerTakes) {
+  const bool onOracle = GetParam() == TTipoCon::Oracle;
+  const std::string neither = R"(\{|RDB\$|GEN_ID|::|\bLIMIT\b|\bSUBSTRING\([^,()]* FROM )";
+  // Before 12.2 Oracle took names of 30 characters. One of the application's fields has 31.
+  const std::string notOracle =
+      R"(\b(TOP|NEXT VALUE|DATEADD|SUBSTRING|BIGINT)\b|(FROM|JOIN) +\w+ +AS |\b(?!PERCENTUALAPOSENTADORIAESPECIAL)\w{31})";
+  const std::string notSqlServer =
+      R"(\|\||\b(EXTRACT|NEXTVAL|DUAL|FETCH|CURRENT_DATE)\b|\bDATE '|(UPDATE|DELETE +FROM) +\w+ +(?!SET\b|WHERE\b)\w+ +(SET|WHERE) )";
+  const std::regex foreign(neither + "|" + (onOracle ? notOracle : notSqlServer));
+
+  for (const auto& [step, sql] : RecordedStream(GetParam())) {
+    const std::string code = WithoutTexts(sql);
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(code, found, foreign)) << step << ": " << found.str() << " in " << LeftStr(sql, 300);
+    const std::string refused = onOracle ? RefusedByOracle(sql) : RefusedBySqlServer(sql);
+    EXPECT_TRUE(refused.empty()) << step << ": " << refused << " in " << LeftStr(sql, 300);
+  }
+}
+
+// SQL Server's insert trigger does the insert itself, and a column that it does not name loses its value.
+TEST(RecordedSqlServer, InsertTriggersNameEveryColumnAfterEachStep) {
   // The trigger that does a table's inserts, by table: the columns that it names.
   static const std::regex kInsteadOfInsert(
       R"(CREATE TRIGGER \w+ ON (\w+) INSTEAD OF INSERT[\s\S]*?INSERT INTO \1 \(\[(\w+)\] , ([^)]*)\))");
@@ -67,8 +79,6 @@ TEST(RecordedSqlServer, GetsWhatTheServerRequires) {
   recording.UpgradeUntil(BuiltChain().Plugins().front().release.Text());
   for (const auto& plugin : BuiltChain().Plugins()) {
     for (const std::string& sql : recording.RunStep(plugin.release.Text())) {
-      const std::string refused = RefusedBySqlServer(sql);
-      EXPECT_TRUE(refused.empty()) << plugin.release.Text() << ": " << refused << " in " << LeftStr(sql, 300);
       if (std::smatch trigger; std::regex_search(sql, trigger, kInsteadOfInsert)) {
         Lines columns{trigger[2]};
         for (const std::string& column : host::Split(host::ReplaceAll(trigger[3], "[", ""), ',')) {
