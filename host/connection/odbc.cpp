@@ -66,7 +66,14 @@ class Handle {
     }
     // Oracle creates a trigger or procedure that does not compile, and says so only as a warning; every later use of
     // it would fail.
-    if (result == SQL_SUCCESS_WITH_INFO && std::ranges::find(codes, kCompiledWithErrors) == codes.end()) return true;
+    if (result == SQL_SUCCESS_WITH_INFO) {
+      const bool compiledWithErrors = std::ranges::find(codes, kCompiledWithErrors) != codes.end() ||
+                                      std::ranges::any_of(lines, [](const std::string& line) {
+                                        return line.find("ORA-24344") != std::string::npos;
+                                      });
+      if (!compiledWithErrors) return true;
+      codes.push_back(kCompiledWithErrors);
+    }
     throw DatabaseError(lines.empty() ? "the ODBC driver failed" : Join(lines, "; "), firstState, std::move(codes));
   }
 
