@@ -257,11 +257,16 @@ class OdbcConnection final : public Connection {
     static const std::regex kCreated(R"(CREATE\s+(?:OR\s+REPLACE\s+)?\w+(?:\s+BODY)?\s+"?(\w+))", std::regex::icase);
     std::smatch created;
     if (!std::regex_search(sql, created, kCreated)) return "the server's errors are in USER_ERRORS";
-    const Rows errors =
-        Lookup("SELECT LINE || ':' || POSITION || ' ' || TEXT FROM USER_ERRORS WHERE NAME = ? ORDER BY SEQUENCE",
-               ToUpper(created[1].str()));
     std::vector<std::string> lines;
-    for (const auto& row : errors.values) lines.push_back(row.at(0).AsString());
+    try {
+      const Rows errors =
+          Lookup("SELECT LINE || ':' || POSITION || ' ' || TEXT FROM USER_ERRORS WHERE NAME = ? ORDER BY SEQUENCE",
+                 ToUpper(created[1].str()));
+      for (const auto& row : errors.values) lines.push_back(row.at(0).AsString());
+    } catch (const DatabaseError& error) {
+      // The failure to report is the compilation's.
+      lines.push_back(std::string("USER_ERRORS could not be read: ") + error.what());
+    }
     return Join(lines, "; ");
   }
 
