@@ -201,11 +201,12 @@ void TnDMConvBase::MudarNotNullCampo(std::string_view tabela, std::string_view c
   for (const Key& key : keys) statements.push_back(dialect.DropKey(tabela, key));
   if (!preenchimento.empty()) statements.push_back(RewriteEscapes(preenchimento, dialect));
   statements.push_back(dialect.AlterNullability(tabela, column));
-  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-    const bool nullable = std::ranges::any_of(key->columns, [&](const std::string& name) {
+  const std::vector<Key> lastFirst(keys.rbegin(), keys.rend());
+  for (const Key& key : lastFirst) {
+    const bool nullable = std::ranges::any_of(key.columns, [&](const std::string& name) {
       return host::Means(name, column.name) ? !column.notNull : !table.Get(name).notNull;
     });
-    statements.push_back(dialect.CreateKey(tabela, *key, nullable));
+    statements.push_back(dialect.CreateKey(tabela, key, nullable));
   }
   session_.ChangeSchema(statements);
 }

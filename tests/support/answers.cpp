@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/util.h"
 #include "host/conversion/session.h"
 #include "host/values/parse.h"
 #include "host/values/text.h"
@@ -102,12 +103,12 @@ class Capturing final : public ForwardingConnection {
     host::Rows rows = Inner().Query(sql);
     if (!rows.values.empty() && !asked.empty()) {
       lines.push_back(Line('Q', {step, Escaped(asked)}));
-      std::vector<std::string> names;
-      for (const std::string& name : rows.names) names.push_back(Escaped(name));
+      std::vector<std::string> names(rows.names.size());
+      std::ranges::transform(rows.names, names.begin(), Escaped);
       lines.push_back(Line('C', names));
       for (const auto& row : rows.values) {
-        std::vector<std::string> values;
-        for (const Variant& value : row) values.push_back(Written(value));
+        std::vector<std::string> values(row.size());
+        std::ranges::transform(row, values.begin(), Written);
         lines.push_back(Line('R', values));
       }
     }
