@@ -60,11 +60,21 @@ const Tabela& Tabela::Linhas(std::string_view campos, const std::vector<Linha>& 
 }
 
 const Tabela& Tabela::Trigger(std::string_view nome, TTipoEventoTrigger momento, TVincularComando comando) const {
-  if (PegarTipoCon() == TTipoCon::Firebird) {
-    conv_.CriarTRIGGER(nome, nome_, momento, {comando}, "AS BEGIN END");
-  } else if (NoPostgreSQL()) {
-    conv_.CriarTRIGGER(nome, nome_, momento, {comando},
-                       comando == OnDelete ? "BEGIN RETURN OLD; END;" : "BEGIN RETURN NEW; END;");
+  switch (PegarTipoCon()) {
+    case TTipoCon::Firebird:
+      conv_.CriarTRIGGER(nome, nome_, momento, {comando}, "AS BEGIN END");
+      break;
+    case TTipoCon::Oracle:
+      conv_.CriarTRIGGER(nome, nome_, momento, {comando}, "AS BEGIN NULL; END;");
+      break;
+    case TTipoCon::SqlServer:
+      // Here no trigger runs before a statement; one that does nothing may as well run after it.
+      conv_.CriarTRIGGER(nome, nome_, After, {comando}, "AS BEGIN RETURN END");
+      break;
+    case TTipoCon::PostgreSQL:
+      conv_.CriarTRIGGER(nome, nome_, momento, {comando},
+                         comando == OnDelete ? "BEGIN RETURN OLD; END;" : "BEGIN RETURN NEW; END;");
+      break;
   }
   return *this;
 }

@@ -27,7 +27,7 @@ class Tabela {
   /// Inserts rows whose values stand in the order of `campos`.
   const Tabela& Linhas(std::string_view campos, const std::vector<Linha>& linhas) const;
 
-  /// Adds a trigger that does nothing, for releases to switch or drop. Only Firebird and PostgreSQL get it.
+  /// Adds a trigger that does nothing, for releases to switch or drop.
   const Tabela& Trigger(std::string_view nome, TTipoEventoTrigger momento, TVincularComando comando) const;
   /// Adds, on PostgreSQL only, the three triggers that used to feed the table's change history.
   const Tabela& TriggersDeHistorico() const;

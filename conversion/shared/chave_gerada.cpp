@@ -1,9 +1,11 @@
 #include "conversion/shared/chave_gerada.h"
 
+#include "framework/texto.h"
+
 namespace hublo {
 namespace {
 
-// Filled with the table, its key and its other columns.
+// Filled with the table, its key and, on SQL Server, its other columns.
 constexpr std::string_view kFirebird = R"(AS
 DECLARE VARIABLE TMP DECIMAL(18,0);
 BEGIN
@@ -36,6 +38,8 @@ BEGIN
   END IF;/**/
 END;)";
 
+// Text plus a number would be read as a number (Msg 245), and EXEC takes no function call: the statement is put
+// together in a variable first.
 constexpr std::string_view kSqlServer =
     "CREATE TRIGGER %0:sBI ON %0:s INSTEAD OF INSERT AS "
     R"(
@@ -51,7 +55,9 @@ BEGIN
   BEGIN
     SELECT @%1:s = MAX(%1:s) FROM INSERTED IF (@%1:s >= (SELECT CAST(CURRENT_VALUE AS BIGINT) FROM SYS.SEQUENCES WHERE NAME = @NOMEGEN))
     BEGIN
-      SET @%1:s = @%1:s + 1 EXEC ( 'ALTER SEQUENCE ' + @NOMEGEN + ' RESTART WITH ' + @%1:s )
+      SET @%1:s = @%1:s + 1
+      DECLARE @REINICIO AS VARCHAR(200) = 'ALTER SEQUENCE ' + @NOMEGEN + ' RESTART WITH ' + CONVERT(VARCHAR(20), @%1:s)
+      EXEC (@REINICIO)
     END
     INSERT INTO %0:s SELECT * FROM INSERTED
   END
@@ -89,10 +95,22 @@ std::string_view ModeloDoServidor() {
   throw Erro("Tipo de Conexão Inválida!");
 }
 
+/// "[A], [B]": the columns of the table other than its key, in their order.
+std::string OutrasColunas(const ChaveGerada& chave) {
+  if (PegarTipoCon() != TTipoCon::SqlServer) return {};
+  const auto tabela = ExecutarSQL(Format("SELECT * FROM %s WHERE 1 = 0", chave.tabela));
+  std::string colunas;
+  for (const std::string& coluna : tabela.First().FieldNames()) {
+    if (!texto::SameText(coluna, chave.campo))
+      colunas.append(colunas.empty() ? "" : ", ").append(Format("[%s]", coluna));
+  }
+  return colunas;
+}
+
 }  // namespace
 
 std::string TextoDaTriggerDeInsercao(const ChaveGerada& chave) {
-  return Format(ModeloDoServidor(), chave.tabela, chave.campo, chave.outrasColunas);
+  return Format(ModeloDoServidor(), chave.tabela, chave.campo, OutrasColunas(chave));
 }
 
 void CriarTriggerDeInsercao(TnDMConvBase& conv, const ChaveGerada& chave) {
@@ -103,6 +121,10 @@ void CriarTriggerDeInsercao(TnDMConvBase& conv, const ChaveGerada& chave) {
   } else {
     conv.CriarTRIGGER(nome, chave.tabela, Before, {OnInsert}, texto);
   }
+}
+
+void AcompanharColunasDaTabela(TnDMConvBase& conv, const ChaveGerada& chave) {
+  if (PegarTipoCon() == TTipoCon::SqlServer) CriarTriggerDeInsercao(conv, chave);
 }
 
 }  // namespace hublo

@@ -12,15 +12,21 @@ namespace hublo {
 struct ChaveGerada {
   std::string_view tabela;
   std::string_view campo;
-  /// "[A], [B]": the table's other columns. SQL Server has no trigger before an insert, so its trigger does the insert
-  /// itself, and has to be created again when the table gains a column.
-  std::string_view outrasColunas;
 };
+
+inline constexpr ChaveGerada kChaveDaAgenda{"JOBAGENDA", "CODIGOJOBAGENDA"};
+inline constexpr ChaveGerada kChaveDaConfiguracao{"JOBCONFIGURACAO", "CODIGOJOBCFG"};
+inline constexpr ChaveGerada kChaveDoParametro{"JOBPARAMETRO", "CODIGOJOBPARAMETRO"};
 
 /// The trigger as the server in use takes it: its body, or on SQL Server the whole statement.
 std::string TextoDaTriggerDeInsercao(const ChaveGerada& chave);
 
 /// Creates the trigger, or replaces it. Shows no message.
 void CriarTriggerDeInsercao(TnDMConvBase& conv, const ChaveGerada& chave);
+
+/// SQL Server has no trigger before an insert, so its trigger does the insert itself and names every column of the
+/// table as it is when the trigger is created. A column that it does not name would lose its value on every insert, so
+/// a change that adds, renames or removes one calls this after it. Elsewhere it does nothing.
+void AcompanharColunasDaTabela(TnDMConvBase& conv, const ChaveGerada& chave);
 
 }  // namespace hublo

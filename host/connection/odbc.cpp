@@ -1,8 +1,10 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <regex>
 
 #include "host/connection/connection.h"
 #include "host/values/parse.h"
@@ -31,6 +33,9 @@ SQLPOINTER Option(SQLULEN value) {
   return reinterpret_cast<SQLPOINTER>(value);  // NOLINT(performance-no-int-to-ptr)
 }
 
+// ORA-24344, success with compilation error.
+constexpr std::int64_t kCompiledWithErrors = 24344;
+
 class Handle {
  public:
   Handle(SQLSMALLINT type, SQLHANDLE parent) : type_(type) {
@@ -44,7 +49,7 @@ class Handle {
 
   /// Raises for a failure. False means "no data", which is also the answer to a statement that matched no row.
   bool Check(SQLRETURN result) const {
-    if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA) return result != SQL_NO_DATA;
+    if (result == SQL_SUCCESS || result == SQL_NO_DATA) return result != SQL_NO_DATA;
 
     std::vector<std::string> lines;
     std::vector<std::int64_t> codes;
@@ -58,6 +63,16 @@ class Handle {
       if (record == 1) firstState = FromWide(state.data());
       lines.push_back(FromWide(line.data()));
       codes.push_back(code);
+    }
+    // Oracle creates a trigger or procedure that does not compile, and says so only as a warning; every later use of
+    // it would fail.
+    if (result == SQL_SUCCESS_WITH_INFO) {
+      const bool compiledWithErrors = std::ranges::find(codes, kCompiledWithErrors) != codes.end() ||
+                                      std::ranges::any_of(lines, [](const std::string& line) {
+                                        return line.find("ORA-24344") != std::string::npos;
+                                      });
+      if (!compiledWithErrors) return true;
+      codes.push_back(kCompiledWithErrors);
     }
     throw DatabaseError(lines.empty() ? "the ODBC driver failed" : Join(lines, "; "), firstState, std::move(codes));
   }
@@ -185,9 +200,15 @@ class OdbcConnection final : public Connection {
   ~OdbcConnection() override { Close(); }
 
   void Execute(const std::string& sql) override {
-    Statement statement(*connection_);
-    statement.Execute(sql);
-    statement.SkipResults();
+    try {
+      Statement statement(*connection_);
+      statement.Execute(sql);
+      statement.SkipResults();
+    } catch (const DatabaseError& error) {
+      if (!error.HasCode({kCompiledWithErrors})) throw;
+      throw DatabaseError(std::string(error.what()) + ": " + CompileErrors(sql), error.SqlState(),
+                          {kCompiledWithErrors});
+    }
   }
 
   Rows Query(const std::string& sql) override {
@@ -229,6 +250,24 @@ class OdbcConnection final : public Connection {
     connection_->Check(SQLDriverConnectW(*connection_, nullptr, Chars(ToWide(connectionString_).data()), SQL_NTS,
                                          nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
     SetAutoCommit(SQL_AUTOCOMMIT_ON);
+  }
+
+  /// What the server found wrong in the object that `sql` created.
+  std::string CompileErrors(const std::string& sql) {
+    static const std::regex kCreated(R"(CREATE\s+(?:OR\s+REPLACE\s+)?\w+(?:\s+BODY)?\s+"?(\w+))", std::regex::icase);
+    std::smatch created;
+    if (!std::regex_search(sql, created, kCreated)) return "the server's errors are in USER_ERRORS";
+    std::vector<std::string> lines;
+    try {
+      const Rows errors =
+          Lookup("SELECT LINE || ':' || POSITION || ' ' || TEXT FROM USER_ERRORS WHERE NAME = ? ORDER BY SEQUENCE",
+                 ToUpper(created[1].str()));
+      for (const auto& row : errors.values) lines.push_back(row.at(0).AsString());
+    } catch (const DatabaseError& error) {
+      // The failure to report is the compilation's.
+      lines.push_back(std::string("USER_ERRORS could not be read: ") + error.what());
+    }
+    return Join(lines, "; ");
   }
 
   void SetAutoCommit(SQLULEN mode) {

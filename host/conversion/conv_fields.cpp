@@ -306,12 +306,24 @@ void TnDMConvBase::MudarNotNullCampo(std::string_view tabela, std::string_view c
 
 void TnDMConvBase::MudarNotNullCampo(std::string_view tabela, std::string_view campo, std::string_view preenchimento,
                                      Nulidade nulidade) {
-  Column column = Table(session_, tabela).Get(campo);
+  const host::Dialect& dialect = session_.dialect;
+  const Table table(session_, tabela);
+  Column column = table.Get(campo);
   if (column.notNull == (nulidade == NotNull)) return;
   column.notNull = !column.notNull;
+  // The keys that hold the column go for the change and come back after it, all in one transaction.
+  const std::vector<Key> keys = dialect.KeysPinNullability() ? KeysOver(session_, tabela, campo) : std::vector<Key>{};
   Statements statements;
-  if (!preenchimento.empty()) statements.push_back(RewriteEscapes(preenchimento, session_.dialect));
-  statements.push_back(session_.dialect.AlterNullability(tabela, column));
+  for (const Key& key : keys) statements.push_back(dialect.DropKey(tabela, key));
+  if (!preenchimento.empty()) statements.push_back(RewriteEscapes(preenchimento, dialect));
+  statements.push_back(dialect.AlterNullability(tabela, column));
+  const std::vector<Key> lastFirst(keys.rbegin(), keys.rend());
+  for (const Key& key : lastFirst) {
+    const bool nullable = std::ranges::any_of(key.columns, [&](const std::string& name) {
+      return host::Means(name, column.name) ? !column.notNull : !table.Get(name).notNull;
+    });
+    statements.push_back(dialect.CreateKey(tabela, key, nullable));
+  }
   session_.ChangeSchema(statements);
 }
 

@@ -58,7 +58,7 @@ void Session::Execute(std::string_view sql, TnDBErros tolerated) {
     return;
   }
   try {
-    connection_->Execute(statement);
+    connection_->Execute(dialect.Alone(statement));
   } catch (const DatabaseError& error) {
     const auto kind = dialect.Classify(error);
     if (!kind || !tolerated.Contem(*kind)) throw;
@@ -86,6 +86,7 @@ void Session::ExecuteBlock(std::span<const std::string> statements, TnDBErros to
 }
 
 Rows Session::Query(std::string_view sql) {
+  if (onQuery) onQuery(sql);
   return connection_->Query(Prepare(sql));
 }
 

@@ -29,6 +29,8 @@ class Session {
   /// Empty for a session that was handed its connection.
   DatabaseUrl url;
   std::function<void(std::string_view message)> onProgress;
+  /// Sees each query as its caller wrote it, before its escapes are rewritten.
+  std::function<void(std::string_view sql)> onQuery;
 
   // A step's own SQL, whose escapes are rewritten.
   void Execute(std::string_view sql, TnDBErros tolerated = {});

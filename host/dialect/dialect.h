@@ -100,6 +100,8 @@ class Dialect {
   /// errors abort the transaction is asked to tolerate more than neKeyViolation.
   virtual std::string Block(std::span<const std::string> statements, TnDBErros tolerated) const = 0;
   virtual std::optional<TnDBErro> Classify(const DatabaseError& error) const = 0;
+  /// A statement that goes to the server by itself, ended as the server requires.
+  virtual std::string Alone(std::string statement) const { return statement; }
 
   // Columns
 
@@ -112,6 +114,8 @@ class Dialect {
   virtual Statements MoveColumn(std::string_view table, std::string_view column, std::size_t position) const;
   /// Gives the column the nullability that `column` states.
   virtual std::string AlterNullability(std::string_view table, const Column& column) const;
+  /// Whether AlterNullability is refused while a key or index holds the column.
+  virtual bool KeysPinNullability() const { return false; }
   /// Gives the column the type that `column` states; nothing where the server cannot do that in place.
   virtual std::optional<std::string> AlterType(std::string_view table, const Column& column, bool widens) const = 0;
   /// Drops `column` and gives its name to `copy`, in one statement.

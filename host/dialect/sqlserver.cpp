@@ -106,6 +106,12 @@ class SqlServer final : public Dialect {
     return "BEGIN TRY\n" + Each(statements, each) + "END TRY BEGIN CATCH THROW; END CATCH";
   }
 
+  // The server refuses a MERGE that no semicolon ends (Msg 10713).
+  std::string Alone(std::string statement) const override {
+    if (EqualsIgnoreCase(std::string_view(statement).substr(0, 5), "MERGE")) statement += ';';
+    return statement;
+  }
+
   std::optional<TnDBErro> Classify(const DatabaseError& error) const override {
     // in a unique index, in a key
     if (error.HasCode({2601, 2627})) return neKeyViolation;
@@ -126,6 +132,9 @@ class SqlServer final : public Dialect {
     return Format("ALTER TABLE %s ALTER COLUMN %s %s %s", table, column.name, column.type,
                   column.notNull ? "NOT NULL" : "NULL");
   }
+
+  // ALTER COLUMN is documented as refused for a column in a primary, foreign or unique key or an index.
+  bool KeysPinNullability() const override { return true; }
 
   std::optional<std::string> AlterType(std::string_view table, const Column& column, bool /*widens*/) const override {
     return AlterNullability(table, column);

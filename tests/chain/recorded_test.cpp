@@ -1,6 +1,8 @@
+#include <map>
 #include <regex>
 
 #include "host/values/text.h"
+#include "tests/support/answers.h"
 #include "tests/support/database_test.h"
 #include "tests/support/recording.h"
 
@@ -18,26 +20,92 @@ std::string WithoutTexts(const std::string& sql) {
   return host::ToUpper(code);
 }
 
+/// What Oracle refuses that a reading of the text can find.
+std::string RefusedByOracle(const std::string& sql) {
+  const std::string code(host::Trim(WithoutTexts(sql)));
+  static const std::regex kBlock(R"((BEGIN|DECLARE|CREATE (OR REPLACE )?(TRIGGER|PROCEDURE|FUNCTION))\b)");
+  if (std::regex_search(code, kBlock, std::regex_constants::match_continuous)) {
+    return code.ends_with("END;") ? "" : "a block that no END; closes";
+  }
+  // ORA-00911: the semicolon ends statements in SQL*Plus, not on the wire.
+  return code.ends_with(";") ? "a statement ended by a semicolon" : "";
+}
+
+/// What SQL Server refuses, or takes in a way that loses data, that a reading of the text can find.
+std::string RefusedBySqlServer(const std::string& sql) {
+  const std::string code = WithoutTexts(sql);
+  if (code.starts_with("MERGE") && !code.ends_with(";")) return "a MERGE without its semicolon";
+  // Text + number is read as a number, and fails on the first text that is none.
+  static const std::regex kNumber(R"(DECLARE @(\w+) AS (?:INT|INTEGER|BIGINT|SMALLINT|NUMERIC|DECIMAL)\b)");
+  for (std::sregex_iterator number(code.begin(), code.end(), kNumber), end; number != end; ++number) {
+    const std::regex joined(Format("'\\s*\\+\\s*@%0:s\\b|@%0:s\\s*\\+\\s*'", (*number)[1].str()));
+    if (std::regex_search(code, joined)) return "text joined to the number @" + (*number)[1].str();
+  }
+  // EXEC takes variables and literals only.
+  static const std::regex kExec(R"(\bEXEC\s*\((?!\s*(?:'[^']*'|@\w+)(?:\s*\+\s*(?:'[^']*'|@\w+))*\s*\)))");
+  if (std::regex_search(code, kExec)) return "EXEC of more than variables and literals";
+  return {};
+}
+
 class RecordedChain : public testing::TestWithParam<TTipoCon> {};
 
-TEST_P(RecordedChain, RunsToTheNewestReleaseInTheServersOwnSyntax) {
+// What scripts/recorded-sql prints, from the sample to the newest release.
+TEST_P(RecordedChain, SendsWhatTheServerTakes) {
+  const bool onOracle = GetParam() == TTipoCon::Oracle;
   const std::string neither = R"(\{|RDB\$|GEN_ID|::|\bLIMIT\b|\bSUBSTRING\([^,()]* FROM )";
   // Before 12.2 Oracle took names of 30 characters. One of the application's fields has 31.
   const std::string notOracle =
       R"(\b(TOP|NEXT VALUE|DATEADD|SUBSTRING|BIGINT)\b|(FROM|JOIN) +\w+ +AS |\b(?!PERCENTUALAPOSENTADORIAESPECIAL)\w{31})";
   const std::string notSqlServer =
       R"(\|\||\b(EXTRACT|NEXTVAL|DUAL|FETCH|CURRENT_DATE)\b|\bDATE '|(UPDATE|DELETE +FROM) +\w+ +(?!SET\b|WHERE\b)\w+ +(SET|WHERE) )";
-  const std::regex foreign(neither + "|" + (GetParam() == TTipoCon::Oracle ? notOracle : notSqlServer));
+  const std::regex foreign(neither + "|" + (onOracle ? notOracle : notSqlServer));
 
-  Recording recording(GetParam());
+  for (const auto& [step, sql] : RecordedStream(GetParam())) {
+    const std::string code = WithoutTexts(sql);
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(code, found, foreign)) << step << ": " << found.str() << " in " << LeftStr(sql, 300);
+    const std::string refused = onOracle ? RefusedByOracle(sql) : RefusedBySqlServer(sql);
+    EXPECT_TRUE(refused.empty()) << step << ": " << refused << " in " << LeftStr(sql, 300);
+  }
+}
+
+// SQL Server's insert trigger does the insert itself, and a column that it does not name loses its value.
+TEST(RecordedSqlServer, InsertTriggersNameEveryColumnAfterEachStep) {
+  // The trigger that does a table's inserts, by table: the columns that it names.
+  static const std::regex kInsteadOfInsert(
+      R"(CREATE TRIGGER \w+ ON (\w+) INSTEAD OF INSERT[\s\S]*?INSERT INTO \1 \(\[(\w+)\] , ([^)]*)\))");
+  std::map<std::string, Lines> triggers;
+  Recording recording(TTipoCon::SqlServer);
   recording.UpgradeUntil(BuiltChain().Plugins().front().release.Text());
   for (const auto& plugin : BuiltChain().Plugins()) {
     for (const std::string& sql : recording.RunStep(plugin.release.Text())) {
-      const std::string code = WithoutTexts(sql);
-      std::smatch found;
-      EXPECT_FALSE(std::regex_search(code, found, foreign)) << found.str() << " in " << LeftStr(sql, 300);
+      if (std::smatch trigger; std::regex_search(sql, trigger, kInsteadOfInsert)) {
+        Lines columns{trigger[2]};
+        for (const std::string& column : host::Split(host::ReplaceAll(trigger[3], "[", ""), ',')) {
+          columns.push_back(std::string(host::Trim(host::ReplaceAll(column, "]", ""))));
+        }
+        triggers[trigger[1]] = columns;
+      }
+    }
+    for (const auto& [table, columns] : triggers) {
+      Lines all = recording.connection.ColumnsOf(table);
+      EXPECT_THAT(columns, testing::UnorderedElementsAreArray(all))
+          << "the insert trigger of " << table << " after " << plugin.release.Text();
     }
   }
+  EXPECT_EQ(triggers.size(), 3);
+}
+
+// The recording answers the steps' queries with what they found on PostgreSQL. A change to the sample or to a query
+// shows here, not as a recording that quietly answers with rows that a real run no longer gives.
+TEST(RecordedAnswers, AreThoseOfAFreshRunOnPostgreSQL) {
+  const Lines stored = host::Split(Answers::StoredText(), '\n');
+  const Lines fresh = host::Split(Answers::Capture(), '\n');
+  const auto [inStored, inFresh] = std::ranges::mismatch(stored, fresh);
+  EXPECT_TRUE(inStored == stored.end() && inFresh == fresh.end())
+      << "tests/support/answers.txt differs from a fresh run at line " << inStored - stored.begin() + 1
+      << "; renew it with scripts/recorded-sql answers >tests/support/answers.txt\n- "
+      << (inStored == stored.end() ? "" : *inStored) << "\n+ " << (inFresh == fresh.end() ? "" : *inFresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RecordedChain, testing::Values(TTipoCon::Oracle, TTipoCon::SqlServer), ServerName());

@@ -38,6 +38,11 @@ const DialectCase kDialectCases[] = {
     {[](auto& c) { c.CriarCONSTRAINTS("T", "FKT", "PAI", "T", "ID", NoAction, Cascade); },
      {"ALTER TABLE T ADD CONSTRAINT FKT FOREIGN KEY (PAI) REFERENCES T (ID)"},
      {"ALTER TABLE T ADD CONSTRAINT FKT FOREIGN KEY (PAI) REFERENCES T (ID) ON UPDATE CASCADE"}},
+    // SQL Server refuses to alter a column that a key holds.
+    {[](auto& c) { c.MudarNotNullCampo("T", "PAI", Nullable); },
+     {"ALTER TABLE T MODIFY PAI NULL"},
+     {"BEGIN", "ALTER TABLE T DROP CONSTRAINT \"FKT\"", "ALTER TABLE T ALTER COLUMN PAI INT NULL",
+      "ALTER TABLE T ADD CONSTRAINT FKT FOREIGN KEY (PAI) REFERENCES T (ID) ON UPDATE CASCADE", "COMMIT"}},
     {[](auto& c) { c.CriarCONSTRAINTSUnico("UNQT", "T", "TITULO"); },
      {"ALTER TABLE T ADD CONSTRAINT UNQT UNIQUE (TITULO)"},
      {"CREATE UNIQUE INDEX UNQT ON T (TITULO) WHERE TITULO IS NOT NULL"}},
@@ -131,6 +136,24 @@ TEST(OdbcConnection, CarriesTextsValuesTransactionsAndErrors) {
   EXPECT_THAT(Render(odbc->Lookup("SELECT ? || ?", "ã")), ElementsAre("ãã"));
   EXPECT_THAT([&] { odbc->Execute("INSERT INTO T (ID) SELECT ID FROM T"); },
               testing::Throws<host::DatabaseError>(testing::Property(&host::DatabaseError::SqlState, "23505")));
+}
+
+// Oracle reports a trigger that does not compile as a success with a warning. PostgreSQL stands in for it here: its
+// warning carries Oracle's text, and a table holds the errors as Oracle's dictionary would.
+TEST(OdbcConnection, TakesACompilationErrorForAFailureAndAWarningForNone) {
+  const auto database = Database::Empty(TTipoCon::PostgreSQL);
+  const auto odbc = host::Connect(
+      host::ParseUrl(Format("oracle:Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%d;Database=%s;UID=postgres",
+                            PostgreSqlPort(), database->name)));
+  odbc->Execute("DO $$ BEGIN RAISE WARNING 'only a warning'; END $$");
+  odbc->Execute("CREATE TABLE USER_ERRORS (NAME TEXT, SEQUENCE INT, LINE INT, POSITION INT, TEXT TEXT)");
+  odbc->Execute("INSERT INTO USER_ERRORS VALUES ('TBI', 1, 3, 5, 'PLS-00103: Encountered the symbol \"END\"')");
+  odbc->Execute(
+      "CREATE FUNCTION COMPILE() RETURNS INT LANGUAGE plpgsql AS $$ BEGIN RAISE WARNING 'ORA-24344: success with "
+      "compilation error'; RETURN 1; END $$");
+  EXPECT_THAT([&] { odbc->Execute("CREATE TABLE TBI AS SELECT COMPILE()"); },
+              testing::ThrowsMessage<host::DatabaseError>(
+                  AllOf(HasSubstr("ORA-24344"), HasSubstr("3:5 PLS-00103: Encountered the symbol \"END\""))));
 }
 
 }  // namespace

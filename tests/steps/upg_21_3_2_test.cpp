@@ -35,7 +35,7 @@ TEST(Recorded21_3_2, OracleAndSqlServerGetTriggersOfTheirOwn) {
   const std::pair<TTipoCon, const char*> cases[] = {
       {TTipoCon::Oracle, "SELECT GENJOBCONFIGURACAO.NEXTVAL INTO :NEW.CODIGOJOBCFG FROM DUAL;"},
       {TTipoCon::SqlServer,
-       "[DATAHORAPROXEXEC]) SELECT NEXT VALUE FOR GENJOBCONFIGURACAO, [CODIGOJOB], [CODIGOJOBAGENDA],"},
+       "[XMLCONFIGURACAO]) SELECT NEXT VALUE FOR GENJOBCONFIGURACAO, [CODIGOJOB], [CODIGOJOBAGENDA], [NOME],"},
   };
   for (const auto& [server, text] : cases) {
     Recording recording(server);

@@ -63,7 +63,10 @@ TEST(Recorded21_4_0, CompensationKeysAreWidenedOnlyOnSqlServerAndOnlyWhenAskedFo
     const ScopedSetting setting("HUBLODB_WIDEN_INSSCOMP", value);
     Recording recording(server);
     recording.UpgradeUntil("21.4.0");
+    // The key as narrow as it was, under a primary key that has to step aside for that on SQL Server.
+    recording.conv.DeletarPRIMARYKEY("INSSCOMP", "PKINSSCOMP");
     recording.conv.MudarTipoCampo("INSSCOMP", "CODIGOINSSCOMP", server == TTipoCon::SqlServer ? ftInteger : ftLargeint);
+    recording.conv.CriarPRIMARYKEY("INSSCOMP", "CODIGOEMPRESA, CODIGOINSSCOMP");
     const Lines sent = recording.RunStep("21.4.0");
     EXPECT_EQ(testing::Value(sent, Contains(HasSubstr("INSSCOMP ALTER COLUMN CODIGOINSSCOMP BIGINT"))), widened);
     EXPECT_EQ(testing::Value(sent, Contains(HasSubstr("DROP CONSTRAINT \"PKINSSCOMP\""))), widened);

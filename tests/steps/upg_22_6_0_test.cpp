@@ -60,8 +60,8 @@ TEST(Release22_6_0OnOracle, CharColumnsAreRetypedAndTheirKeysComeBackEvenAfterAF
     });
     EXPECT_THAT(statements, ElementsAre(HasSubstr("DROP CONSTRAINT \"FKKTZAVISONPSKTZAVISO\""),
                                         HasSubstr("DROP CONSTRAINT \"PKKTZAVISO\""),
-                                        "ALTER TABLE KTZAVISO MODIFY TIPOKTZAVISO VARCHAR2(1)",
-                                        "ALTER TABLE KTZAVISO MODIFY \"LEVEL\" VARCHAR2(2)",
+                                        "ALTER TABLE KTZAVISO MODIFY TIPOKTZAVISO VARCHAR2(1 CHAR)",
+                                        "ALTER TABLE KTZAVISO MODIFY \"LEVEL\" VARCHAR2(2 CHAR)",
                                         HasSubstr("ADD CONSTRAINT \"PKKTZAVISO\" PRIMARY KEY"),
                                         HasSubstr("ADD CONSTRAINT \"FKKTZAVISONPSKTZAVISO\" FOREIGN KEY")));
   }

@@ -1,13 +1,16 @@
 #include "tests/support/recording.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 
 #include "framework/util.h"
 #include "host/values/text.h"
 #include "runner/upgrade.h"
 #include "sample/sample.h"
+#include "tests/support/answers.h"
 #include "tests/support/database.h"
+#include "tests/support/forwarding.h"
 
 namespace hublo::test {
 namespace {
@@ -78,7 +81,16 @@ host::Rows RecordingConnection::Query(const std::string& sql) {
     return rows;
   }
   sent.push_back(sql);
-  if (answer) rows = answer(sql);
+  if (answer) {
+    rows = answer(sql);
+  } else if (sql.find(" from USER_TAB_COLS tabfld ") != std::string::npos) {
+    rows = CharColumns();
+  } else if (auto stored = Answers::Stored().Find(step, asked, times_[{step, asked}]++)) {
+    rows = std::move(*stored);
+  }
+  asked.clear();
+  static const std::regex kShape(R"(SELECT \* FROM (\w+) WHERE 1 = 0)");
+  if (std::smatch shape; std::regex_match(sql, shape, kShape)) rows.names = ColumnsOf(shape[1]);
   // The search for a free code is the one query that finds something in an empty table.
   if (rows.values.empty() && sql.find(") VAGOS") != std::string::npos) rows = {{"CODIGO"}, {{1}}};
   if (rows.names.empty()) {
@@ -110,7 +122,8 @@ host::Rows RecordingConnection::Lookup(const std::string& sql, const std::string
   for (const Key& key : table->second.keys) {
     for (std::size_t i = 0; i < key.columns.size(); ++i) {
       const Variant referred = key.parentColumns.empty() ? Variant() : Variant(key.parentColumns[i]);
-      rows.values.push_back({key.name, Letter(key.kind), key.columns[i], 0, key.parent, referred, 0, 0});
+      rows.values.push_back({key.name, Letter(key.kind), key.columns[i], 0, key.parent, referred,
+                             key.cascadesDelete ? 1 : 0, key.cascadesUpdate ? 1 : 0});
     }
   }
   return rows;
@@ -132,6 +145,8 @@ void RecordingConnection::Follow(const std::string& ddl) {
                      : m[1] == "TRIGGER" ? ObjectKind::Trigger
                                          : ObjectKind::Generator;
     if (m[1] == "VIEW") tables_[m[2]].columns = {{"ANY", "INT"}};
+  } else if (m(ddl, R"(ALTER TRIGGER (\w+) )")) {
+    if (!objects_.contains(m[1])) Refuse(m[1] + " does not exist");
   } else if (m(ddl, R"(DROP (?:TABLE|VIEW|SEQUENCE|TRIGGER) (\w+))")) {
     objects_.erase(m[1]);
     tables_.erase(m[1]);
@@ -151,16 +166,21 @@ void RecordingConnection::Follow(const std::string& ddl) {
 
 void RecordingConnection::Alter(Table& table, const std::string& clause) {
   Match m;
-  if (m(clause, R"(ADD CONSTRAINT (\w+) (\w)[A-Z ]+\(([^)]*)\)(?: REFERENCES (\w+) \(([^)]*)\))?)")) {
+  if (m(clause,
+        R"(ADD CONSTRAINT (\w+) (\w)[A-Z ]+\(([^)]*)\)(?: REFERENCES (\w+) \(([^)]*)\))?( ON DELETE CASCADE)?( ON UPDATE CASCADE)?)")) {
     for (const std::string& column : Names(m[3])) Named(table.columns, column);
     if (!m[4].empty()) Existing(m[4]);
     Add(table.keys, {.name = m[1],
                      .kind = static_cast<KeyKind>(m[2][0]),
                      .columns = Names(m[3]),
                      .parent = m[4],
-                     .parentColumns = Names(m[5])});
+                     .parentColumns = Names(m[5]),
+                     .cascadesDelete = !m[6].empty(),
+                     .cascadesUpdate = !m[7].empty()});
   } else if (m(clause, R"(ADD (\w+) (\w+(?:\([^)]*\))?)( NOT NULL)?( CONSTRAINT NOTFILLED)?)")) {
     Add(table.columns, {m[1], m[2], !m[3].empty(), !m[4].empty()});
+  } else if (m(clause, R"((?:ENABLE|DISABLE) TRIGGER (\w+))")) {
+    if (!objects_.contains(m[1])) Refuse(m[1] + " does not exist");
   } else if (m(clause, "DROP CONSTRAINT NOTFILLED")) {
     for (Column& column : table.columns) column.pending = false;
   } else if (m(clause, R"(DROP CONSTRAINT (\w+))")) {
@@ -172,9 +192,41 @@ void RecordingConnection::Alter(Table& table, const std::string& clause) {
     for (Key& key : table.keys) std::ranges::replace(key.columns, m[1], m[2]);
   } else if (m(clause, R"((?:MODIFY|ALTER COLUMN) (\w+)(?: (?!NOT |NULL)(\w+(?:\([^)]*\))?))?( NOT NULL| NULL)?)")) {
     Column& column = Named(table.columns, m[1]);
+    // SQL Server documents ALTER COLUMN as refused for a column that a key or index holds.
+    if (sqlServer_ && clause.starts_with("ALTER COLUMN")) {
+      for (const Key& key : table.keys) {
+        if (std::ranges::count(key.columns, column.name) != 0) Refuse(key.name + " holds " + column.name);
+      }
+    }
     if (!m[2].empty()) column.type = m[2];
     if (!m[3].empty()) column.notNull = m[3] == " NOT NULL";
   }
+}
+
+host::Rows RecordingConnection::CharColumns() {
+  // Oracle's dictionary, as 22.6.0 asks it: the CHAR columns of tables other than the history's, the backups' and
+  // the tools'.
+  static const std::regex kLeftOut(R"(.*\$.*|LOGMNR.*|SQLPLUS.*|HELP|.*BACKUP.*|.*HS)");
+  static const std::regex kChar(R"(CHAR\((\d+) CHAR\))");
+  host::Rows rows{{"TAB_KEY", "FLD_KEY", "NULO", "TIPO", "TAM"}, {}};
+  for (const auto& [name, table] : tables_) {
+    if (objects_[name] != ObjectKind::Table || std::regex_match(name, kLeftOut)) continue;
+    std::vector<const Column*> columns;
+    for (const Column& column : table.columns) columns.push_back(&column);
+    std::ranges::sort(columns, {}, &Column::name);
+    for (const Column* column : columns) {
+      std::smatch length;
+      if (!std::regex_match(column->type, length, kChar) || column->name.find('$') != std::string::npos) continue;
+      rows.values.push_back({name, column->name, column->notNull ? "1" : "0", "CHAR", std::stoll(length[1])});
+    }
+  }
+  return rows;
+}
+
+std::vector<std::string> RecordingConnection::ColumnsOf(const std::string& table) {
+  std::vector<std::string> names;
+  for (const Column& column : Existing(table).columns) names.push_back(column.name);
+  return names;
 }
 
 RecordingConnection::Table& RecordingConnection::Existing(const std::string& table) {
@@ -183,16 +235,78 @@ RecordingConnection::Table& RecordingConnection::Existing(const std::string& tab
 }
 
 void Recording::UpgradeUntil(std::string_view release) {
+  connection.step = "init";
   runner::Init(session);
   for (const auto& plugin : BuiltChain().Between(runner::Release(sample::kRelease), PluginOf(release).anterior)) {
+    connection.step = plugin.release.Text();
     runner::RunStep(session, plugin);
   }
 }
 
 std::vector<std::string> Recording::RunStep(std::string_view release) {
   connection.sent.clear();
+  connection.step = release;
   runner::RunStep(session, PluginOf(release));
   return connection.sent;
+}
+
+namespace {
+
+/// Keeps what a real server is sent, but for the catalogue queries.
+class Recorder final : public ForwardingConnection {
+ public:
+  Recorder(std::unique_ptr<Connection> inner, TTipoCon server, std::vector<std::string>& sent)
+      : ForwardingConnection(std::move(inner)),
+        objects_(host::Dialect::Of(server).traits.catalogue.objects),
+        sent_(sent) {}
+
+  void Execute(const std::string& sql) override {
+    sent_.push_back(sql);
+    Inner().Execute(sql);
+  }
+  host::Rows Query(const std::string& sql) override {
+    if (sql != host::Trim(objects_)) sent_.push_back(sql);
+    return Inner().Query(sql);
+  }
+
+ private:
+  const std::string& objects_;
+  std::vector<std::string>& sent_;
+};
+
+}  // namespace
+
+std::vector<Sent> RecordedStream(TTipoCon server) {
+  std::vector<std::string> sent;
+  std::unique_ptr<Database> database;
+  std::optional<Recording> recording;
+  std::optional<host::Session> real;
+  if (server == TTipoCon::Oracle || server == TTipoCon::SqlServer) {
+    recording.emplace(server);
+  } else {
+    // The recording follows only the DDL of the two servers that it stands in for.
+    database = Database::Empty(server);
+    real.emplace(std::make_unique<Recorder>(database->Connect(), server, sent), server);
+  }
+  host::Session& session = recording ? recording->session : *real;
+  std::vector<std::string>& received = recording ? recording->connection.sent : sent;
+
+  std::vector<Sent> stream;
+  const auto keep = [&](const std::string& step) {
+    for (std::string& sql : received) {
+      // The markers of transactions and connections are no statements.
+      if (sql.find_first_of(" \n") != std::string::npos) stream.push_back({step, std::move(sql)});
+    }
+    received.clear();
+  };
+  runner::Init(session);
+  keep("init");
+  for (const auto& plugin : BuiltChain().Plugins()) {
+    if (recording) recording->connection.step = plugin.release.Text();
+    runner::RunStep(session, plugin);
+    keep(plugin.release.Text());
+  }
+  return stream;
 }
 
 }  // namespace hublo::test

@@ -17,12 +17,18 @@ namespace hublo::test {
 /// rows: any other query gets none, unless `answer` has some.
 class RecordingConnection final : public host::Connection {
  public:
-  explicit RecordingConnection(TTipoCon server) : catalogue_(host::Dialect::Of(server).traits.catalogue) {}
+  explicit RecordingConnection(TTipoCon server)
+      : catalogue_(host::Dialect::Of(server).traits.catalogue), sqlServer_(server == TTipoCon::SqlServer) {}
 
   /// Statements and queries in order, with BEGIN, COMMIT, ROLLBACK, CLOSE and OPEN, but no catalogue queries.
   std::vector<std::string> sent;
-  /// May raise, as the server would. It is called for statements too.
+  /// May raise, as the server would. It is called for statements too. Without it, queries get the rows that the
+  /// sample gives on a real server in the same step.
   std::function<host::Rows(const std::string& sql)> answer;
+  /// The release of the step that runs, or "init" while the sample is built.
+  std::string step = "init";
+  /// The query that comes next, as its caller wrote it.
+  std::string asked;
 
   void Execute(const std::string& sql) override;
   host::Rows Query(const std::string& sql) override;
@@ -34,19 +40,26 @@ class RecordingConnection final : public host::Connection {
   void Close() override { sent.emplace_back("CLOSE"); }
   void Reopen() override { sent.emplace_back("OPEN"); }
 
+  /// The table's columns in their order, as the DDL that went by has left them.
+  std::vector<std::string> ColumnsOf(const std::string& table);
+
  private:
   struct Table {
     std::vector<host::Column> columns;
     std::vector<host::Key> keys;
   };
 
+  host::Rows CharColumns();
   void Follow(const std::string& ddl);
   void Alter(Table& table, const std::string& clause);
   Table& Existing(const std::string& table);
 
   const host::CatalogueQueries& catalogue_;
+  const bool sqlServer_;
   std::map<std::string, Table> tables_;
   std::map<std::string, host::ObjectKind> objects_;
+  /// How often each query of each step was asked.
+  std::map<std::pair<std::string, std::string>, std::size_t> times_;
 };
 
 /// A session on a recording connection.
@@ -65,7 +78,18 @@ class Recording {
 
  private:
   Recording(std::unique_ptr<RecordingConnection> owned, TTipoCon server)
-      : connection(*owned), session(std::move(owned), server) {}
+      : connection(*owned), session(std::move(owned), server) {
+    session.onQuery = [this](std::string_view sql) { connection.asked = sql; };
+  }
 };
+
+/// A statement, and the step that sent it: its release, or "init" for the sample.
+struct Sent {
+  std::string step;
+  std::string sql;
+};
+
+/// Every statement that the chain sends to the recording, from an empty database to the newest release.
+std::vector<Sent> RecordedStream(TTipoCon server);
 
 }  // namespace hublo::test

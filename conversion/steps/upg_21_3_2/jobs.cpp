@@ -4,13 +4,6 @@
 namespace hublo {
 namespace {
 
-constexpr ChaveGerada kAgenda{
-    "JOBAGENDA", "CODIGOJOBAGENDA",
-    "[CODIGOJOB], [DATAINICIAL], [DATAFINAL], [HORARIO], [PERIODICO], [REPETIRCADA], [PERIODICIDADE], [REPETIRSEMANA], [REPETIRMES], [STATUSWIZARD], [DIAINTEIRO], [REPETIRMINUTOS], [ACAOFERIADOFINALSEMANA]"};
-constexpr ChaveGerada kConfiguracao{
-    "JOBCONFIGURACAO", "CODIGOJOBCFG",
-    "[CODIGOJOB], [CODIGOJOBAGENDA], [NOME], [CODIGOGRUPOPROC], [CODIGOEMPRESA], [CODIGOESTAB], [STATUS], [XMLCONFIGURACAO], [DATAHORAPROXEXEC]"};
-
 void CriarGeradores(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando sequence GENJOBAGENDA...");
@@ -23,9 +16,9 @@ void CriarTriggers(TnDMConvBase& conv) {
   conv.IncProgresso("Verificando tipo de conexão...");
   conv.Reconectar();
   conv.IncProgresso("Criando trigger JOBAGENDABI...");
-  CriarTriggerDeInsercao(conv, kAgenda);
+  CriarTriggerDeInsercao(conv, kChaveDaAgenda);
   conv.IncProgresso("Criando trigger JOBCONFIGURACAOBI...");
-  CriarTriggerDeInsercao(conv, kConfiguracao);
+  CriarTriggerDeInsercao(conv, kChaveDaConfiguracao);
 }
 
 void AvancarGeradores(TnDMConvBase& conv) {
@@ -37,9 +30,9 @@ void AvancarGeradores(TnDMConvBase& conv) {
       return maiores.IsEmpty() ? 0 : VarToIntDef(maiores.First().FieldByName(chave.campo), 0) + 1;
     };
     conv.IncProgresso("Atualizando sequence GENJOBAGENDA...");
-    AtualizarSequence("GENJOBAGENDA", proximo(kAgenda));
+    AtualizarSequence("GENJOBAGENDA", proximo(kChaveDaAgenda));
     conv.IncProgresso("Atualizando sequence GENJOBCONFIGURACAO...");
-    AtualizarSequence("GENJOBCONFIGURACAO", proximo(kConfiguracao));
+    AtualizarSequence("GENJOBCONFIGURACAO", proximo(kChaveDaConfiguracao));
   });
 }
 

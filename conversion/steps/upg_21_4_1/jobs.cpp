@@ -28,7 +28,7 @@ void CriarTriggerDeParametros(TnDMConvBase& conv) {
   conv.IncProgresso("Verificando tipo de conexão...");
   conv.Reconectar();
   conv.IncProgresso("Criando trigger JOBPARAMETROBI...");
-  CriarTriggerDeInsercao(conv, {"JOBPARAMETRO", "CODIGOJOBPARAMETRO", "[PARAMETRO]"});
+  CriarTriggerDeInsercao(conv, kChaveDoParametro);
 }
 
 void CriarDataDaUltimaPesquisa(TnDMConvBase& conv) {

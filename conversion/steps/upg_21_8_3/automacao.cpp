@@ -1,3 +1,4 @@
+#include "conversion/shared/chave_gerada.h"
 #include "conversion/shared/jobs.h"
 #include "grupos.h"
 
@@ -16,6 +17,7 @@ void CriarLogDeDesativacao(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando campo LOGDESATIVACAO na tabela JOBCONFIGURACAO");
   conv.CriarCampo("JOBCONFIGURACAO", {"LOGDESATIVACAO", ftFixedChar, 100}, Posicao{10});
+  AcompanharColunasDaTabela(conv, kChaveDaConfiguracao);
 }
 
 void RemoverPreferenciasDosPaineisDeJobs(TnDMConvBase& conv) {

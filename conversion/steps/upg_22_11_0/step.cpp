@@ -1,6 +1,7 @@
 // Release 22.11.0: the settings of the CEIPIM declaration of Manaus, taxes on labour lawsuits, adjustment codes of
 // three states, and the settings of a proxy.
 
+#include "conversion/shared/chave_gerada.h"
 #include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
@@ -59,6 +60,7 @@ void CriarAgendaSobDemanda(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando Campo SOBDEMANDA na tabela JOBAGENDA");
   conv.CriarCampo("JOBAGENDA", {"SOBDEMANDA", ftFixedChar, 1}, Posicao{14});
+  AcompanharColunasDaTabela(conv, kChaveDaAgenda);
 }
 
 }  // namespace

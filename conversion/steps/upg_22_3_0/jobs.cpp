@@ -1,3 +1,4 @@
+#include "conversion/shared/chave_gerada.h"
 #include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
@@ -13,6 +14,7 @@ void CriarCampoQtdeRecuperacao(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando campo JOBCONFIGURACAO.QTDERECUPERACAO...");
   conv.CriarCampo("JOBCONFIGURACAO", {"QTDERECUPERACAO", ftInteger}, Posicao{11});
+  AcompanharColunasDaTabela(conv, kChaveDaConfiguracao);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "conversion/shared/chave_gerada.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -6,6 +7,7 @@ void ConverterJobs(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Renomeando o campo LOGDESATIVACAO para LOGUSUARIO da tabela JOBCONFIGURACAO");
   conv.MudarNomeCampo("JOBCONFIGURACAO", "LOGDESATIVACAO", "LOGUSUARIO");
+  AcompanharColunasDaTabela(conv, kChaveDaConfiguracao);
 }
 
 }  // namespace hublo
