@@ -53,8 +53,8 @@ struct UsuarioDoServidor {
   std::string LastName = {};
 };
 
-/// The users of a server, reached over TCP, or locally when no server is named. A user name that the server would not
-/// keep exactly as given, but for its ASCII letters in upper case, is refused before anything is sent.
+/// The users of a server, reached over TCP, or locally when no server is named. A user name that would reach another
+/// account, or under which nobody could log in as it is written, is refused before anything is sent.
 class TIBSecurityService {
  public:
   TIBSecurityService(std::string servidor, Login login) : servidor_(std::move(servidor)), login_(std::move(login)) {}

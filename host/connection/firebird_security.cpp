@@ -25,15 +25,32 @@ std::string_view ReadText(RespostaDeServico& answer) {
 // Firebird 3's longest, in bytes.
 constexpr std::size_t kLongestUserName = 31;
 
+bool Plain(char c) {
+  return c > ' ' && c < 0x7F && c != '"';
+}
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool SmallLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool OfAnIdentifier(char c) {
+  return Digit(c) || SmallLetter(c) || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+}
+
 // The server hands the request on as a command line, where a blank ends the name and a double quote is taken away, so
-// that such a name acts on another account. It upper-cases the ASCII letters alone: a name with other letters is
-// stored in a form that nobody can log in with.
+// that such a name acts on another account. It stores the name with its ASCII letters in capitals, but at login puts
+// in capitals only a name that is an identifier (letters, digits, "_" and "$", not starting with a digit) and takes
+// any other as typed: so another name with a small letter cannot log in as given, nor can one with a letter beyond
+// ASCII, which it puts in capitals wrongly.
 void CheckUserName(const std::string& name) {
-  const auto plain = [](unsigned char c) { return c > ' ' && c < 0x7F && c != '"'; };
-  if (!name.empty() && name.size() <= kLongestUserName && std::ranges::all_of(name, plain)) return;
+  const bool identifier = !name.empty() && !Digit(name.front()) && std::ranges::all_of(name, OfAnIdentifier);
+  const bool logsInAsGiven = identifier || std::ranges::none_of(name, SmallLetter);
+  if (!name.empty() && name.size() <= kLongestUserName && std::ranges::all_of(name, Plain) && logsInAsGiven) return;
   throw Erro(
-      fmt::format("Firebird keeps no user named \"{}\": a user name is 1 to {} ASCII letters, digits or signs "
-                  "other than the double quote, without blanks",
+      fmt::format("Firebird keeps no user named \"{}\" that can log in as given: a user name is 1 to {} ASCII letters, "
+                  "digits or signs other than the double quote, without blanks, and one with a sign other than "
+                  "\"_\" and \"$\", or that starts with a digit, is written in capitals",
                   name, kLongestUserName));
 }
 

@@ -92,6 +92,14 @@ TEST_P(FirebirdAdmin, AUserIsAddedChangedAndDropped) {
   Succeeded(Admin(url, {"delete-user", "ana"}));
   EXPECT_FALSE(logIn("dois"));
   ExpectFailure(Admin(url, {"delete-user", "ana"}), "not found");
+
+  // An identifier is put in capitals at login, and any other name is taken as written, so it is written in capitals.
+  for (const char* name : {"_a$1", "$b", "O'BRIEN-2.X;Y", "1AB"}) {
+    SCOPED_TRACE(name);
+    Succeeded(Admin(url, {"add-user", name}, {"HUBLODB_NEW_PASSWORD=um"}));
+    EXPECT_EQ(Admin(Url(file, name), {"version"}, {"HUBLODB_PASSWORD=um"}).exitCode, 0);
+    Succeeded(Admin(url, {"delete-user", name}));
+  }
 }
 
 /// What a refused request must leave as it was.
@@ -145,6 +153,13 @@ TEST_P(FirebirdAdmin, AHostileNameOrValueActsOnNothingElse) {
       // Nobody could log in as what the server would make of these.
       {{"add-user", "tab\tname"}, kNotKept},
       {{"add-user", "conceição"}, kNotKept},
+      // The server stores these in capitals, but takes them as written at login.
+      {{"add-user", "o'brien"}, kNotKept},
+      {{"add-user", "a-b"}, kNotKept},
+      {{"add-user", "a.b"}, kNotKept},
+      {{"add-user", "a@b"}, kNotKept},
+      {{"add-user", "a;b"}, kNotKept},
+      {{"add-user", "1ab"}, kNotKept},
       {{"add-user", std::string(32, 'x')}, kNotKept},
       // An empty text is a missing one.
       {{"add-user", ""}, "AddUser: AUserName não poder ser nil"},
