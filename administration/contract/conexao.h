@@ -19,6 +19,8 @@ Login LoginDe(TnDMConexao& dm, Texto usuario = {}, Texto senha = {});
 void Exigir(Texto valor, const char* mensagem);
 /// The name and password of a user to be written, in the words of `operacao`.
 void ExigirLogin(const char* operacao, Texto usuario, Texto senha);
+/// What every server's CriarDataBase raises for a missing name.
+inline constexpr const char* kSemNomeDoBanco = "CriarDataBase: ADatabaseName não poder ser nil";
 
 /// Raises `mensagem` for a null list.
 TStrings& ExigirLista(TStrings* lista, const char* mensagem);

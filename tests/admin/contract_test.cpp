@@ -1,6 +1,8 @@
+#include "administration/contract/conexao.h"
 #include "administration/contract/nomes.h"
 #include "host/values/text.h"
 #include "tests/admin/admin_test.h"
+#include "tests/support/recording.h"
 
 namespace hublo::test {
 namespace {
@@ -61,6 +63,17 @@ TEST(AdminPlugins, AnOptionThatThePluginWouldIgnoreIsRefusedWithoutLoggingIn) {
   };
   for (const auto& [url, arguments, option] : kCases) {
     ExpectFailure(Admin(url, arguments, {"HUBLODB_NEW_PASSWORD=x"}), "does not offer " + option);
+  }
+}
+
+TEST(AdminPlugins, AnEmptyDatabaseNameIsRefusedBeforeAnythingIsSent) {
+  for (const TTipoCon server : {TTipoCon::Firebird, TTipoCon::Oracle, TTipoCon::SqlServer, TTipoCon::PostgreSQL}) {
+    SCOPED_TRACE(testing::PrintToString(server));
+    Recording recording(server);
+    recording.connection.sent.clear();
+    const auto create = AdminPlugin(server).Get<TCriarDataBase>("CriarDataBase");
+    EXPECT_EQ(ErrorOf([&] { create(nDMConexao, "", "dono", "senha"); }), kSemNomeDoBanco);
+    EXPECT_THAT(recording.connection.sent, testing::IsEmpty());
   }
 }
 
