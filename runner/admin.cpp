@@ -171,7 +171,6 @@ void AddSwitch(CLI::App* command, const char* flag, Option& option, Option value
 
 void AddAdminCommands(CLI::App& app, const std::string& url) {
   auto* parent = app.add_subcommand("admin", "Administer the database's server")->require_subcommand(1);
-  parent->footer("The password of a new or other user is read from HUBLODB_NEW_PASSWORD, or else from standard input.");
 
   const auto options = std::make_shared<Options>();
   const auto add = [&](const char* name, const char* description, void (Administration::*run)()) {
@@ -215,7 +214,16 @@ void AddAdminCommands(CLI::App& app, const std::string& url) {
     command->add_option("--middle-name", options->middleName, "Firebird only");
     command->add_option("--last-name", options->lastName, "Firebird only");
   }
-  modifyUser->footer("The names given replace the stored ones, and a name left out is cleared.");
+
+  // Each command has the footer of `app`, on the login's password; these read another, or keep names.
+  const auto note = [](CLI::App* command, const std::string& line) {
+    command->footer(command->get_footer() + "\n" + line);
+  };
+  const std::string source = " is read from HUBLODB_NEW_PASSWORD, or else from standard input.";
+  for (auto* command : {create, createEmpty}) note(command, "With --user, that user's password" + source);
+  note(addUser, "The new user's password" + source);
+  note(modifyUser, "The new password" + source);
+  note(modifyUser, "The names given replace the stored ones, and a name left out is cleared.");
 }
 
 }  // namespace hublo::runner

@@ -77,5 +77,20 @@ TEST(AdminPlugins, AnEmptyDatabaseNameIsRefusedBeforeAnythingIsSent) {
   }
 }
 
+TEST(AdminPlugins, EachCommandsHelpSaysWhichPasswordsItReads) {
+  const std::pair<const char*, bool> kCommands[] = {
+      // command, whether it reads a second password
+      {"version", false},     {"sessions", false}, {"backup", false},      {"restore", false},
+      {"databases", false},   {"users", false},    {"delete-user", false}, {"create", true},
+      {"create-empty", true}, {"add-user", true},  {"modify-user", true},
+  };
+  for (const auto& [command, second] : kCommands) {
+    SCOPED_TRACE(command);
+    const std::string help = Succeeded(Admin("firebird:x", {command, "--help"}));
+    EXPECT_THAT(help, HasSubstr("HUBLODB_PASSWORD"));
+    EXPECT_EQ(help.find("HUBLODB_NEW_PASSWORD") != std::string::npos, second);
+  }
+}
+
 }  // namespace
 }  // namespace hublo::test
