@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,6 +66,8 @@ class TIBSecurityService {
   void ModifyUser(const UsuarioDoServidor& usuario) const;
   void DeleteUser(const std::string& nome) const;
   std::vector<UsuarioDoServidor> DisplayUsers() const;
+  /// The user of that name, if there is one.
+  std::optional<UsuarioDoServidor> DisplayUser(const std::string& nome) const;
 
  private:
   std::string servidor_;

@@ -15,6 +15,10 @@ void ComConexaoFechada(TnDMConexao& dm, const std::function<void()>& trabalho);
 /// The given user and password, and for one that is empty the open connection's.
 Login LoginDe(TnDMConexao& dm, Texto usuario = {}, Texto senha = {});
 
+/// The server whose users a change reaches: that of the open database's name, or for a name without one
+/// `semServidor`, by default the server on this machine.
+std::string ServidorDosUsuarios(TnDMConexao& dm, Texto semServidor = "localhost");
+
 /// An empty text counts as a missing argument, for which `mensagem` is raised.
 void Exigir(Texto valor, const char* mensagem);
 /// The name and password of a user to be written, in the words of `operacao`.

@@ -111,6 +111,22 @@ class Service {
   isc_svc_handle handle_ = 0;
 };
 
+std::vector<UsuarioDoServidor> Users(const std::string& output) {
+  std::vector<UsuarioDoServidor> users;
+  for (RespostaDeServico answer(output); !answer.Acabou();) {
+    const char tag = answer.Ler(1).front();
+    if (tag == isc_spb_sec_userid || tag == isc_spb_sec_groupid) {
+      answer.Ler(sizeof(std::int32_t));
+      continue;
+    }
+    if (tag == isc_spb_sec_username) users.emplace_back();
+    const auto* field = std::ranges::find(kFields, tag, [](const auto& entry) { return entry.first; });
+    if (field == std::end(kFields) || users.empty()) RespostaDeServico::Recusar();
+    users.back().*field->second = ReadText(answer);
+  }
+  return users;
+}
+
 }  // namespace
 
 void TIBSecurityService::AddUser(const UsuarioDoServidor& usuario) const {
@@ -126,20 +142,14 @@ void TIBSecurityService::DeleteUser(const std::string& nome) const {
 }
 
 std::vector<UsuarioDoServidor> TIBSecurityService::DisplayUsers() const {
-  const std::string output = Service(servidor_, login_).Run({isc_action_svc_display_user});
-  std::vector<UsuarioDoServidor> users;
-  for (RespostaDeServico answer(output); !answer.Acabou();) {
-    const char tag = answer.Ler(1).front();
-    if (tag == isc_spb_sec_userid || tag == isc_spb_sec_groupid) {
-      answer.Ler(sizeof(std::int32_t));
-      continue;
-    }
-    if (tag == isc_spb_sec_username) users.emplace_back();
-    const auto* field = std::ranges::find(kFields, tag, [](const auto& entry) { return entry.first; });
-    if (field == std::end(kFields) || users.empty()) RespostaDeServico::Recusar();
-    users.back().*field->second = ReadText(answer);
-  }
-  return users;
+  return Users(Service(servidor_, login_).Run({isc_action_svc_display_user}));
+}
+
+std::optional<UsuarioDoServidor> TIBSecurityService::DisplayUser(const std::string& nome) const {
+  // The server puts the name in capitals, as it stores it.
+  const auto users = Users(Service(servidor_, login_).Run(Request(isc_action_svc_display_user, {nome})));
+  if (users.empty()) return std::nullopt;
+  return users.front();
 }
 
 }  // namespace hublo

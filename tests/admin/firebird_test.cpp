@@ -102,6 +102,24 @@ TEST_P(FirebirdAdmin, AUserIsAddedChangedAndDropped) {
   }
 }
 
+TEST_P(FirebirdAdmin, ANameLeftOutOfAModifyKeepsItsValue) {
+  Succeeded(Admin(url, {"add-user", "kept", "--first-name", "F", "--middle-name", "M", "--last-name", "L"},
+                  {"HUBLODB_NEW_PASSWORD=um"}));
+  const std::pair<Lines, std::string> kSteps[] = {
+      {{}, "KEPT;F;M;L"},
+      {{"--last-name", "X"}, "KEPT;F;M;X"},
+      {{"--first-name", ""}, "KEPT;;M;X"},
+  };
+  for (const auto& [options, stored] : kSteps) {
+    Lines arguments = {"modify-user", "kept"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    Succeeded(Admin(url, arguments, {"HUBLODB_NEW_PASSWORD=dois"}));
+    EXPECT_THAT(Succeeded(Admin(url, {"users"})), HasSubstr("\n" + stored + "\n")) << testing::PrintToString(options);
+  }
+  EXPECT_EQ(Admin(Url(file, "kept"), {"version"}, {"HUBLODB_PASSWORD=dois"}).exitCode, 0);
+  Succeeded(Admin(url, {"delete-user", "kept"}));
+}
+
 /// What a refused request must leave as it was.
 struct Traces {
   std::string users;
