@@ -111,6 +111,11 @@ class Service {
   isc_svc_handle handle_ = 0;
 };
 
+/// The request is built, and so checked, before the service is attached: one that is refused sends nothing.
+std::string Ask(const std::string& server, const Login& login, const std::string& request) {
+  return Service(server, login).Run(request);
+}
+
 std::vector<UsuarioDoServidor> Users(const std::string& output) {
   std::vector<UsuarioDoServidor> users;
   for (RespostaDeServico answer(output); !answer.Acabou();) {
@@ -130,24 +135,24 @@ std::vector<UsuarioDoServidor> Users(const std::string& output) {
 }  // namespace
 
 void TIBSecurityService::AddUser(const UsuarioDoServidor& usuario) const {
-  Service(servidor_, login_).Run(Request(isc_action_svc_add_user, usuario));
+  Ask(servidor_, login_, Request(isc_action_svc_add_user, usuario));
 }
 
 void TIBSecurityService::ModifyUser(const UsuarioDoServidor& usuario) const {
-  Service(servidor_, login_).Run(Request(isc_action_svc_modify_user, usuario, Names::AlwaysSent));
+  Ask(servidor_, login_, Request(isc_action_svc_modify_user, usuario, Names::AlwaysSent));
 }
 
 void TIBSecurityService::DeleteUser(const std::string& nome) const {
-  Service(servidor_, login_).Run(Request(isc_action_svc_delete_user, {nome}));
+  Ask(servidor_, login_, Request(isc_action_svc_delete_user, {nome}));
 }
 
 std::vector<UsuarioDoServidor> TIBSecurityService::DisplayUsers() const {
-  return Users(Service(servidor_, login_).Run({isc_action_svc_display_user}));
+  return Users(Ask(servidor_, login_, {isc_action_svc_display_user}));
 }
 
 std::optional<UsuarioDoServidor> TIBSecurityService::DisplayUser(const std::string& nome) const {
   // The server puts the name in capitals, as it stores it.
-  const auto users = Users(Service(servidor_, login_).Run(Request(isc_action_svc_display_user, {nome})));
+  const auto users = Users(Ask(servidor_, login_, Request(isc_action_svc_display_user, {nome})));
   if (users.empty()) return std::nullopt;
   return users.front();
 }

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "administration/WardelFireBird/blocos.h"
+#include "framework/firebird.h"
 #include "host/values/text.h"
 #include "tests/admin/admin_test.h"
 #include "tests/support/snapshot.h"
@@ -288,6 +289,13 @@ TEST(Gbak, GetsNoSwitchFromANameNorALoginOnItsCommandLineAndItsSilentFailureIsRe
   EXPECT_EQ(gbak.Written(".login"), Format("SYSDBA %s\n", kPassword));
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_THAT(outcome.err, testing::ContainsRegex("fbclient.dll é 3.0.*esperava-se 2.5.9.1.*Restore: Error cod: 4"));
+}
+
+TEST(SecurityService, RefusesANameBeforeItReachesTheServer) {
+  // Nothing listens on port 1, so only a refusal that comes first is told.
+  const TIBSecurityService nowhere("127.0.0.1/1", {"SYSDBA", kPassword});
+  EXPECT_THAT(ErrorOf([&] { nowhere.DeleteUser("o'brien"); }), HasSubstr("Firebird keeps no user named"));
+  EXPECT_THAT(ErrorOf([&] { nowhere.DisplayUser("a b"); }), HasSubstr("Firebird keeps no user named"));
 }
 
 TEST(ServiceBlocks, NothingIsCutOrReadPastTheEnd) {
