@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,8 +54,8 @@ struct UsuarioDoServidor {
   std::string LastName = {};
 };
 
-/// The users of a server, reached over TCP, or locally when no server is named. A user name that the server would not
-/// keep exactly as given, but for its ASCII letters in upper case, is refused before anything is sent.
+/// The users of a server, reached over TCP, or locally when no server is named. A user name that would reach another
+/// account, or under which nobody could log in as it is written, is refused before anything is sent.
 class TIBSecurityService {
  public:
   TIBSecurityService(std::string servidor, Login login) : servidor_(std::move(servidor)), login_(std::move(login)) {}
@@ -65,6 +66,8 @@ class TIBSecurityService {
   void ModifyUser(const UsuarioDoServidor& usuario) const;
   void DeleteUser(const std::string& nome) const;
   std::vector<UsuarioDoServidor> DisplayUsers() const;
+  /// The user of that name, if there is one.
+  std::optional<UsuarioDoServidor> DisplayUser(const std::string& nome) const;
 
  private:
   std::string servidor_;

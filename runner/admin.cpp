@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "administration/contract/conexao.h"
 #include "host/connection/login.h"
 #include "host/conversion/session.h"
 #include "host/platform/environment.h"
@@ -111,8 +112,8 @@ class Administration {
     Print(users);
   }
 
-  void AddUser() { WriteUser("AddUser"); }
-  void ModifyUser() { WriteUser("ModifyUser"); }
+  void AddUser() { WriteUser("AddUser", Left::Empty); }
+  void ModifyUser() { WriteUser("ModifyUser", Left::AsStored); }
   void DeleteUser() { Connected<TDeleteUser>("DeleteUser")(nDMConexao, options_.user); }
 
  private:
@@ -132,16 +133,31 @@ class Administration {
     call();
   }
 
-  void WriteUser(const char* operation) {
+  enum class Left { Empty, AsStored };
+
+  void WriteUser(const char* operation, Left left) {
     Unused(options_.group.has_value(), "--group", {TTipoCon::Firebird});
     for (const auto& [name, flag] :
          {std::pair(&options_.firstName, "--first-name"), std::pair(&options_.middleName, "--middle-name"),
           std::pair(&options_.lastName, "--last-name")}) {
       Unused(name->has_value(), flag, {TTipoCon::Oracle});
     }
-    Connected<TGravarUser>(operation)(nDMConexao, options_.user, NewPassword(), options_.group.value_or(""),
-                                      options_.firstName.value_or(""), options_.middleName.value_or(""),
-                                      options_.lastName.value_or(""));
+    auto& write = Connected<TGravarUser>(operation);
+    const UsuarioDoServidor kept = left == Left::AsStored ? StoredNames() : UsuarioDoServidor{};
+    write(nDMConexao, options_.user, NewPassword(), options_.group.value_or(""),
+          options_.firstName.value_or(kept.FirstName), options_.middleName.value_or(kept.MiddleName),
+          options_.lastName.value_or(kept.LastName));
+  }
+
+  /// The user's names, as the application shows them for editing. They are read where ModifyUser writes them, which
+  /// for an embedded URL is the server at localhost, not the list that `users` reads. Oracle keeps no names, and an
+  /// empty user name the plug-in refuses in its own words.
+  UsuarioDoServidor StoredNames() const {
+    const bool allGiven = options_.firstName && options_.middleName && options_.lastName;
+    if (url_.server != TTipoCon::Firebird || allGiven || options_.user.empty()) return {};
+    const TIBSecurityService users(ServidorDosUsuarios(nDMConexao), LoginDe(nDMConexao));
+    // A user that is not there is the server's to report.
+    return users.DisplayUser(options_.user).value_or(UsuarioDoServidor{});
   }
 
   /// Refuses an option given to a server whose plug-in would ignore it.
@@ -171,7 +187,6 @@ void AddSwitch(CLI::App* command, const char* flag, Option& option, Option value
 
 void AddAdminCommands(CLI::App& app, const std::string& url) {
   auto* parent = app.add_subcommand("admin", "Administer the database's server")->require_subcommand(1);
-  parent->footer("The password of a new or other user is read from HUBLODB_NEW_PASSWORD, or else from standard input.");
 
   const auto options = std::make_shared<Options>();
   const auto add = [&](const char* name, const char* description, void (Administration::*run)()) {
@@ -215,7 +230,16 @@ void AddAdminCommands(CLI::App& app, const std::string& url) {
     command->add_option("--middle-name", options->middleName, "Firebird only");
     command->add_option("--last-name", options->lastName, "Firebird only");
   }
-  modifyUser->footer("The names given replace the stored ones, and a name left out is cleared.");
+
+  // Each command has the footer of `app`, on the login's password; these read another, or keep names.
+  const auto note = [](CLI::App* command, const std::string& line) {
+    command->footer(command->get_footer() + "\n" + line);
+  };
+  const std::string source = " is read from HUBLODB_NEW_PASSWORD, or else from standard input.";
+  for (auto* command : {create, createEmpty}) note(command, "With --user, that user's password" + source);
+  note(addUser, "The new user's password" + source);
+  note(modifyUser, "The new password" + source);
+  note(modifyUser, "A name left out keeps its stored value, and one given as '' is cleared.");
 }
 
 }  // namespace hublo::runner

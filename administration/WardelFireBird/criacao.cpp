@@ -17,6 +17,8 @@ extern "C" {
 TCriarDataBase CriarDataBase;
 
 void CriarDataBase(TnDMConexao& dm, Texto banco, Texto usuario, Texto senha) {
+  // A refusal, not a failure of the server's to be shown.
+  Exigir(banco, kSemNomeDoBanco);
   try {
     if (!FileExists(CaminhoDoGds32())) CopiarGds32();
     auto database = TIBDatabase::CreateDatabase(SepararServidor(banco), LoginDe(dm, usuario, senha));

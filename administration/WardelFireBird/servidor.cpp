@@ -1,6 +1,5 @@
 #include "administration/WardelFireBird/instalacao.h"
 #include "administration/contract/conexao.h"
-#include "administration/contract/nomes.h"
 #include "framework/util.h"
 
 namespace hublo::admin {
@@ -27,11 +26,9 @@ std::string VersaoDaEstrutura(TnSQLConnection& conexao) {
   }
 }
 
-/// `padrao` is the server for a database whose name has none.
-TIBSecurityService Seguranca(TnDMConexao& dm, const char* padrao = "localhost") {
+TIBSecurityService Seguranca(TnDMConexao& dm) {
   CopiarGds32();
-  const std::string servidor = SepararServidor(dm.SQLConnection().GetDATABASENAME_KEY()).servidor;
-  return {servidor.empty() ? padrao : servidor, LoginDe(dm)};
+  return {ServidorDosUsuarios(dm), LoginDe(dm)};
 }
 
 UsuarioDoServidor Usuario(Texto usuario, Texto senha, Texto nome, Texto nomeDoMeio, Texto sobrenome) {
@@ -87,8 +84,10 @@ void DeleteUser(TnDMConexao& dm, Texto usuario) {
 
 void PegarUser(TnDMConexao& dm, TStrings* usuarios) {
   TStrings& lista = ExigirLista(usuarios, "PegarUser: _AUsr não poder ser nil");
-  constexpr const char* kProtocoloLocal = "";
-  for (const UsuarioDoServidor& usuario : Seguranca(dm, kProtocoloLocal).DisplayUsers()) {
+  CopiarGds32();
+  // Without a server, the list is read through the local protocol.
+  const TIBSecurityService seguranca(ServidorDosUsuarios(dm, ""), LoginDe(dm));
+  for (const UsuarioDoServidor& usuario : seguranca.DisplayUsers()) {
     lista.push_back(Format("%s;%s;%s;%s", usuario.UserName, usuario.FirstName, usuario.MiddleName, usuario.LastName));
   }
 }

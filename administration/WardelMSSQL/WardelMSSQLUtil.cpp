@@ -54,6 +54,7 @@ bool PegarUsuarios(TnDMConexao& dm, TStrings* sessoes) {
 }
 
 void CriarDataBase(TnDMConexao& dm, Texto banco, Texto /*usuario*/, Texto /*senha*/) {
+  Exigir(banco, kSemNomeDoBanco);
   const std::string base = texto::ChangeFileExt(banco, "");
   const std::string nome = texto::ExtractFileName(base);
   const std::string identificador = "[" + texto::StringReplace(nome, "]", "]]") + "]";

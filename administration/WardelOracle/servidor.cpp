@@ -95,6 +95,7 @@ void DeleteUser(TnDMConexao& /*dm*/, Texto usuario) {
 
 // The new database is the user's schema, and its name that of the tablespace.
 void CriarDataBase(TnDMConexao& dm, Texto banco, Texto usuario, Texto senha) {
+  Exigir(banco, kSemNomeDoBanco);
   TnSQLConnection conexao = dm.SQLConnection();
   conexao.ExecuteDirect(CriarUsuario(usuario, senha, banco) + " TEMPORARY TABLESPACE \"TEMP\" ACCOUNT UNLOCK");
   for (const Texto direito : kDireitosDoEsquema)

@@ -20,6 +20,7 @@ bool PegarUsuarios(TnDMConexao& dm, TStrings* sessoes) {
 constexpr int kMaiorNome = 63;
 
 void CriarDataBase(TnDMConexao& dm, Texto banco, Texto /*usuario*/, Texto /*senha*/) {
+  Exigir(banco, kSemNomeDoBanco);
   if (std::cmp_greater(banco.size(), kMaiorNome)) {
     throw Erro(Format("PostgreSQL takes no database name over %d bytes: %s", kMaiorNome, banco));
   }

@@ -1,5 +1,6 @@
 #include "administration/contract/conexao.h"
 
+#include "administration/contract/nomes.h"
 #include "framework/util.h"
 
 namespace hublo::admin {
@@ -24,6 +25,11 @@ Login LoginDe(TnDMConexao& dm, Texto usuario, Texto senha) {
   const TStrings parametros = dm.SQLConnection().Params();
   return {usuario.empty() ? texto::Values(parametros, "USER_NAME") : std::string(usuario),
           senha.empty() ? texto::Values(parametros, "PASSWORD") : std::string(senha)};
+}
+
+std::string ServidorDosUsuarios(TnDMConexao& dm, Texto semServidor) {
+  const std::string servidor = SepararServidor(dm.SQLConnection().GetDATABASENAME_KEY()).servidor;
+  return servidor.empty() ? std::string(semServidor) : servidor;
 }
 
 void Exigir(Texto valor, const char* mensagem) {

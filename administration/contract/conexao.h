@@ -15,10 +15,16 @@ void ComConexaoFechada(TnDMConexao& dm, const std::function<void()>& trabalho);
 /// The given user and password, and for one that is empty the open connection's.
 Login LoginDe(TnDMConexao& dm, Texto usuario = {}, Texto senha = {});
 
+/// The server whose users a change reaches: that of the open database's name, or for a name without one
+/// `semServidor`, by default the server on this machine.
+std::string ServidorDosUsuarios(TnDMConexao& dm, Texto semServidor = "localhost");
+
 /// An empty text counts as a missing argument, for which `mensagem` is raised.
 void Exigir(Texto valor, const char* mensagem);
 /// The name and password of a user to be written, in the words of `operacao`.
 void ExigirLogin(const char* operacao, Texto usuario, Texto senha);
+/// What every server's CriarDataBase raises for a missing name.
+inline constexpr const char* kSemNomeDoBanco = "CriarDataBase: ADatabaseName não poder ser nil";
 
 /// Raises `mensagem` for a null list.
 TStrings& ExigirLista(TStrings* lista, const char* mensagem);

@@ -25,15 +25,32 @@ std::string_view ReadText(RespostaDeServico& answer) {
 // Firebird 3's longest, in bytes.
 constexpr std::size_t kLongestUserName = 31;
 
+bool Plain(char c) {
+  return c > ' ' && c < 0x7F && c != '"';
+}
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool SmallLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool OfAnIdentifier(char c) {
+  return Digit(c) || SmallLetter(c) || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+}
+
 // The server hands the request on as a command line, where a blank ends the name and a double quote is taken away, so
-// that such a name acts on another account. It upper-cases the ASCII letters alone: a name with other letters is
-// stored in a form that nobody can log in with.
+// that such a name acts on another account. It stores the name with its ASCII letters in capitals, but at login puts
+// in capitals only a name that is an identifier (letters, digits, "_" and "$", not starting with a digit) and takes
+// any other as typed: so another name with a small letter cannot log in as given, nor can one with a letter beyond
+// ASCII, which it puts in capitals wrongly.
 void CheckUserName(const std::string& name) {
-  const auto plain = [](unsigned char c) { return c > ' ' && c < 0x7F && c != '"'; };
-  if (!name.empty() && name.size() <= kLongestUserName && std::ranges::all_of(name, plain)) return;
+  const bool identifier = !name.empty() && !Digit(name.front()) && std::ranges::all_of(name, OfAnIdentifier);
+  const bool logsInAsGiven = identifier || std::ranges::none_of(name, SmallLetter);
+  if (!name.empty() && name.size() <= kLongestUserName && std::ranges::all_of(name, Plain) && logsInAsGiven) return;
   throw Erro(
-      fmt::format("Firebird keeps no user named \"{}\": a user name is 1 to {} ASCII letters, digits or signs "
-                  "other than the double quote, without blanks",
+      fmt::format("Firebird keeps no user named \"{}\" that can log in as given: a user name is 1 to {} ASCII letters, "
+                  "digits or signs other than the double quote, without blanks, and one with a sign other than "
+                  "\"_\" and \"$\", or that starts with a digit, is written in capitals",
                   name, kLongestUserName));
 }
 
@@ -94,22 +111,12 @@ class Service {
   isc_svc_handle handle_ = 0;
 };
 
-}  // namespace
-
-void TIBSecurityService::AddUser(const UsuarioDoServidor& usuario) const {
-  Service(servidor_, login_).Run(Request(isc_action_svc_add_user, usuario));
+/// The request is built, and so checked, before the service is attached: one that is refused sends nothing.
+std::string Ask(const std::string& server, const Login& login, const std::string& request) {
+  return Service(server, login).Run(request);
 }
 
-void TIBSecurityService::ModifyUser(const UsuarioDoServidor& usuario) const {
-  Service(servidor_, login_).Run(Request(isc_action_svc_modify_user, usuario, Names::AlwaysSent));
-}
-
-void TIBSecurityService::DeleteUser(const std::string& nome) const {
-  Service(servidor_, login_).Run(Request(isc_action_svc_delete_user, {nome}));
-}
-
-std::vector<UsuarioDoServidor> TIBSecurityService::DisplayUsers() const {
-  const std::string output = Service(servidor_, login_).Run({isc_action_svc_display_user});
+std::vector<UsuarioDoServidor> Users(const std::string& output) {
   std::vector<UsuarioDoServidor> users;
   for (RespostaDeServico answer(output); !answer.Acabou();) {
     const char tag = answer.Ler(1).front();
@@ -123,6 +130,31 @@ std::vector<UsuarioDoServidor> TIBSecurityService::DisplayUsers() const {
     users.back().*field->second = ReadText(answer);
   }
   return users;
+}
+
+}  // namespace
+
+void TIBSecurityService::AddUser(const UsuarioDoServidor& usuario) const {
+  Ask(servidor_, login_, Request(isc_action_svc_add_user, usuario));
+}
+
+void TIBSecurityService::ModifyUser(const UsuarioDoServidor& usuario) const {
+  Ask(servidor_, login_, Request(isc_action_svc_modify_user, usuario, Names::AlwaysSent));
+}
+
+void TIBSecurityService::DeleteUser(const std::string& nome) const {
+  Ask(servidor_, login_, Request(isc_action_svc_delete_user, {nome}));
+}
+
+std::vector<UsuarioDoServidor> TIBSecurityService::DisplayUsers() const {
+  return Users(Ask(servidor_, login_, {isc_action_svc_display_user}));
+}
+
+std::optional<UsuarioDoServidor> TIBSecurityService::DisplayUser(const std::string& nome) const {
+  // The server puts the name in capitals, as it stores it.
+  const auto users = Users(Ask(servidor_, login_, Request(isc_action_svc_display_user, {nome})));
+  if (users.empty()) return std::nullopt;
+  return users.front();
 }
 
 }  // namespace hublo

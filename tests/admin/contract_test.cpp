@@ -1,6 +1,8 @@
+#include "administration/contract/conexao.h"
 #include "administration/contract/nomes.h"
 #include "host/values/text.h"
 #include "tests/admin/admin_test.h"
+#include "tests/support/recording.h"
 
 namespace hublo::test {
 namespace {
@@ -61,6 +63,32 @@ TEST(AdminPlugins, AnOptionThatThePluginWouldIgnoreIsRefusedWithoutLoggingIn) {
   };
   for (const auto& [url, arguments, option] : kCases) {
     ExpectFailure(Admin(url, arguments, {"HUBLODB_NEW_PASSWORD=x"}), "does not offer " + option);
+  }
+}
+
+TEST(AdminPlugins, AnEmptyDatabaseNameIsRefusedBeforeAnythingIsSent) {
+  for (const TTipoCon server : {TTipoCon::Firebird, TTipoCon::Oracle, TTipoCon::SqlServer, TTipoCon::PostgreSQL}) {
+    SCOPED_TRACE(testing::PrintToString(server));
+    Recording recording(server);
+    recording.connection.sent.clear();
+    const auto create = AdminPlugin(server).Get<TCriarDataBase>("CriarDataBase");
+    EXPECT_EQ(ErrorOf([&] { create(nDMConexao, "", "dono", "senha"); }), kSemNomeDoBanco);
+    EXPECT_THAT(recording.connection.sent, testing::IsEmpty());
+  }
+}
+
+TEST(AdminPlugins, EachCommandsHelpSaysWhichPasswordsItReads) {
+  const std::pair<const char*, bool> kCommands[] = {
+      // command, whether it reads a second password
+      {"version", false},     {"sessions", false}, {"backup", false},      {"restore", false},
+      {"databases", false},   {"users", false},    {"delete-user", false}, {"create", true},
+      {"create-empty", true}, {"add-user", true},  {"modify-user", true},
+  };
+  for (const auto& [command, second] : kCommands) {
+    SCOPED_TRACE(command);
+    const std::string help = Succeeded(Admin("firebird:x", {command, "--help"}));
+    EXPECT_THAT(help, HasSubstr("HUBLODB_PASSWORD"));
+    EXPECT_EQ(help.find("HUBLODB_NEW_PASSWORD") != std::string::npos, second);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "administration/WardelFireBird/blocos.h"
+#include "framework/firebird.h"
 #include "host/values/text.h"
 #include "tests/admin/admin_test.h"
 #include "tests/support/snapshot.h"
@@ -92,6 +93,32 @@ TEST_P(FirebirdAdmin, AUserIsAddedChangedAndDropped) {
   Succeeded(Admin(url, {"delete-user", "ana"}));
   EXPECT_FALSE(logIn("dois"));
   ExpectFailure(Admin(url, {"delete-user", "ana"}), "not found");
+
+  // An identifier is put in capitals at login, and any other name is taken as written, so it is written in capitals.
+  for (const char* name : {"_a$1", "$b", "O'BRIEN-2.X;Y", "1AB"}) {
+    SCOPED_TRACE(name);
+    Succeeded(Admin(url, {"add-user", name}, {"HUBLODB_NEW_PASSWORD=um"}));
+    EXPECT_EQ(Admin(Url(file, name), {"version"}, {"HUBLODB_PASSWORD=um"}).exitCode, 0);
+    Succeeded(Admin(url, {"delete-user", name}));
+  }
+}
+
+TEST_P(FirebirdAdmin, ANameLeftOutOfAModifyKeepsItsValue) {
+  Succeeded(Admin(url, {"add-user", "kept", "--first-name", "F", "--middle-name", "M", "--last-name", "L"},
+                  {"HUBLODB_NEW_PASSWORD=um"}));
+  const std::pair<Lines, std::string> kSteps[] = {
+      {{}, "KEPT;F;M;L"},
+      {{"--last-name", "X"}, "KEPT;F;M;X"},
+      {{"--first-name", ""}, "KEPT;;M;X"},
+  };
+  for (const auto& [options, stored] : kSteps) {
+    Lines arguments = {"modify-user", "kept"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    Succeeded(Admin(url, arguments, {"HUBLODB_NEW_PASSWORD=dois"}));
+    EXPECT_THAT(Succeeded(Admin(url, {"users"})), HasSubstr("\n" + stored + "\n")) << testing::PrintToString(options);
+  }
+  EXPECT_EQ(Admin(Url(file, "kept"), {"version"}, {"HUBLODB_PASSWORD=dois"}).exitCode, 0);
+  Succeeded(Admin(url, {"delete-user", "kept"}));
 }
 
 /// What a refused request must leave as it was.
@@ -145,6 +172,13 @@ TEST_P(FirebirdAdmin, AHostileNameOrValueActsOnNothingElse) {
       // Nobody could log in as what the server would make of these.
       {{"add-user", "tab\tname"}, kNotKept},
       {{"add-user", "conceição"}, kNotKept},
+      // The server stores these in capitals, but takes them as written at login.
+      {{"add-user", "o'brien"}, kNotKept},
+      {{"add-user", "a-b"}, kNotKept},
+      {{"add-user", "a.b"}, kNotKept},
+      {{"add-user", "a@b"}, kNotKept},
+      {{"add-user", "a;b"}, kNotKept},
+      {{"add-user", "1ab"}, kNotKept},
       {{"add-user", std::string(32, 'x')}, kNotKept},
       // An empty text is a missing one.
       {{"add-user", ""}, "AddUser: AUserName não poder ser nil"},
@@ -255,6 +289,13 @@ TEST(Gbak, GetsNoSwitchFromANameNorALoginOnItsCommandLineAndItsSilentFailureIsRe
   EXPECT_EQ(gbak.Written(".login"), Format("SYSDBA %s\n", kPassword));
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_THAT(outcome.err, testing::ContainsRegex("fbclient.dll é 3.0.*esperava-se 2.5.9.1.*Restore: Error cod: 4"));
+}
+
+TEST(SecurityService, RefusesANameBeforeItReachesTheServer) {
+  // Nothing listens on port 1, so only a refusal that comes first is told.
+  const TIBSecurityService nowhere("127.0.0.1/1", {"SYSDBA", kPassword});
+  EXPECT_THAT(ErrorOf([&] { nowhere.DeleteUser("o'brien"); }), HasSubstr("Firebird keeps no user named"));
+  EXPECT_THAT(ErrorOf([&] { nowhere.DisplayUser("a b"); }), HasSubstr("Firebird keeps no user named"));
 }
 
 TEST(ServiceBlocks, NothingIsCutOrReadPastTheEnd) {
