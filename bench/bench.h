@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,15 @@ struct Cost {
   double megabytes;
 };
 
-/// The best of three runs of a program, each on a fresh, durable copy of `start`.
-Cost Measure(const test::Database& start, const std::function<test::Outcome(const test::Database&)>& program);
+/// A program that is given a fresh, durable copy of `start` each time it runs.
+struct Program {
+  const test::Database& start;
+  std::function<test::Outcome(const test::Database&)> run;
+};
+
+/// Of five runs of each program, taken in turn so that a busy moment of the machine weighs on both alike: the median
+/// time and the greatest memory.
+std::array<Cost, 2> Measure(const Program& first, const Program& second);
 
 /// hublodb upgrade, which must succeed.
 test::Outcome Upgrade(const test::Database& database, runner::Release to);

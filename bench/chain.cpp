@@ -76,8 +76,9 @@ bool MeasureChain(TTipoCon server) {
     throw Erro("the script does not do the same work:\n" + differences);
   }
 
-  const Cost ours = Measure(*start, [](const Database& copy) { return Upgrade(copy, test::BuiltChain().Newest()); });
-  const Cost console = Measure(*start, [&](const Database& copy) { return Replay(copy, script); });
+  const auto [ours, console] =
+      Measure({*start, [](const Database& copy) { return Upgrade(copy, test::BuiltChain().Newest()); }},
+              {*start, [&](const Database& copy) { return Replay(copy, script); }});
   return Report(server, "whole chain, time over the console's", ours.seconds / console.seconds, 1.25,
                 Seconds(ours, console));
 }

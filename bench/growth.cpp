@@ -62,9 +62,9 @@ constexpr Load kLoads[] = {
     {"vacation limit dates", "22.9.0", AddAccrualPeriod},
 };
 
-Cost MeasureStep(TTipoCon server, const Load& load, int rows) {
-  const runner::Plugin& plugin = test::PluginOf(load.release);
-  const auto database = Database::Sample(server, plugin.anterior);
+/// The sample just before the load's release, with `rows` more.
+std::unique_ptr<Database> Loaded(TTipoCon server, const Load& load, int rows) {
+  auto database = Database::Sample(server, test::PluginOf(load.release).anterior);
   {
     host::Session session(database->Connect(), server);
     // In batches, since a child process starts out with this one's memory.
@@ -78,7 +78,7 @@ Cost MeasureStep(TTipoCon server, const Load& load, int rows) {
     // A database in use has statistics.
     if (server == TTipoCon::PostgreSQL) session.Execute("VACUUM ANALYZE");
   }
-  return Measure(*database, [&](const Database& copy) { return Upgrade(copy, plugin.release); });
+  return database;
 }
 
 }  // namespace
@@ -86,8 +86,10 @@ Cost MeasureStep(TTipoCon server, const Load& load, int rows) {
 bool MeasureGrowth(TTipoCon server) {
   bool within = true;
   for (const Load& load : kLoads) {
-    const Cost few = MeasureStep(server, load, kFew);
-    const Cost many = MeasureStep(server, load, kMany);
+    const auto upgrade = [&](const Database& copy) { return Upgrade(copy, test::PluginOf(load.release).release); };
+    const auto withFew = Loaded(server, load, kFew);
+    const auto withMany = Loaded(server, load, kMany);
+    const auto [few, many] = Measure({*withFew, upgrade}, {*withMany, upgrade});
     within &= Report(server, Format("%s, time of 100,000 over 10,000", load.name), many.seconds / few.seconds, 12,
                      Seconds(many, few));
     within &= Report(server, Format("%s, MB for 100,000", load.name), many.megabytes, 256);

@@ -2,25 +2,54 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
+#include <vector>
+
+#include <unistd.h>
 
 #include "bench/bench.h"
 #include "tests/support/hublodb.h"
 
 namespace hublo::bench {
 
-Cost Measure(const test::Database& start, const std::function<test::Outcome(const test::Database&)>& program) {
-  Cost cost{std::numeric_limits<double>::max(), 0};
-  for (int run = 0; run < 3; ++run) {
-    const auto database = start.Copy();
-    database->MakeDurable();
-    const auto begin = std::chrono::steady_clock::now();
-    const test::Outcome outcome = program(*database);
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
-    cost = {std::min(cost.seconds, taken.count()),
-            std::max(cost.megabytes, static_cast<double>(outcome.peakKilobytes) / 1024)};
+namespace {
+
+constexpr int kRuns = 5;
+
+struct Taken {
+  std::vector<double> seconds;
+  double megabytes = 0;
+
+  Cost Median() {
+    const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+    std::ranges::nth_element(seconds, middle);
+    return {*middle, megabytes};
   }
-  return cost;
+};
+
+void RunOnce(const Program& program, Taken& taken) {
+  const auto database = program.start.Copy();
+  database->MakeDurable();
+  // Otherwise the disk would still be writing the copy, or what the run before left, while this one runs.
+  sync();
+  const auto begin = std::chrono::steady_clock::now();
+  const test::Outcome outcome = program.run(*database);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - begin;
+  taken.seconds.push_back(seconds.count());
+  taken.megabytes = std::max(taken.megabytes, static_cast<double>(outcome.peakKilobytes) / 1024);
+}
+
+}  // namespace
+
+std::array<Cost, 2> Measure(const Program& first, const Program& second) {
+  Taken ofFirst;
+  Taken ofSecond;
+  for (int run = 0; run < kRuns; ++run) {
+    // Each takes the lead in turn, so that a load that rises or falls over the runs favours neither.
+    if (run % 2 == 0) RunOnce(first, ofFirst);
+    RunOnce(second, ofSecond);
+    if (run % 2 == 1) RunOnce(first, ofFirst);
+  }
+  return {ofFirst.Median(), ofSecond.Median()};
 }
 
 test::Outcome Upgrade(const test::Database& database, runner::Release to) {
