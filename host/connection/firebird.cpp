@@ -243,11 +243,8 @@ class FirebirdConnection final : public Connection {
   ~FirebirdConnection() override { Detach(); }
 
   void Execute(const std::string& sql) override {
-    InTransaction([&](Transaction& transaction) {
-      Status status;
-      isc_dsql_execute_immediate(status, &database_, transaction.Handle(), 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
-      status.Check();
-    });
+    if (StartsWithCreateTable(sql)) StepPastOrphanedRelationIds();
+    InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); });
   }
 
   Rows Query(const std::string& sql) override {
@@ -281,12 +278,56 @@ class FirebirdConnection final : public Connection {
   }
 
  private:
+  void ExecuteIn(Transaction& transaction, const std::string& sql) {
+    Status status;
+    isc_dsql_execute_immediate(status, &database_, transaction.Handle(), 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
+    status.Check();
+  }
+
   template <class Work>
   void InTransaction(Work work) {
     if (open_) return work(*open_);
     Transaction own(&database_, kReadWrite);
     work(own);
     own.Commit();
+  }
+
+  static bool StartsWithCreateTable(std::string_view sql) {
+    constexpr std::string_view kCreateTable = "CREATE TABLE ";
+    const auto start = sql.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return false;
+    sql.remove_prefix(start);
+    return sql.size() > kCreateTable.size() &&
+           std::equal(kCreateTable.begin(), kCreateTable.end(), sql.begin(),
+                      [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
+  }
+
+  // A process killed while it commits a CREATE TABLE leaves pages in RDB$PAGES for the relation id that the table was
+  // given, yet RDB$DATABASE hands that id out again, and the next table's primary key then fails ("cannot create
+  // index"). A committed table takes the id over and its DROP frees the pages, so a scratch table is created and
+  // dropped until the next id holds no pages. One that a kill left behind is dropped first.
+  void StepPastOrphanedRelationIds() {
+    static const std::string kScratch = "HUBLO$PASSAGEM";
+    static const std::string kState =
+        "SELECT (SELECT COUNT(*) FROM RDB$PAGES P WHERE P.RDB$RELATION_ID >= D.RDB$RELATION_ID"
+        " AND NOT EXISTS (SELECT 1 FROM RDB$RELATIONS R WHERE R.RDB$RELATION_ID = P.RDB$RELATION_ID)),"
+        " (SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '" +
+        kScratch + "') FROM RDB$DATABASE D";
+    const auto state = [&] {
+      Transaction reading(&database_, kReadOnly);
+      const auto row = Select(&database_, reading, kState).Run(reading, {}).values.at(0);
+      return std::pair{row[0].AsInteger() > 0, row[1].AsInteger() > 0};
+    };
+    // Each in a transaction of its own: the id moves on only when the CREATE is committed before the DROP.
+    const auto own = [&](const std::string& sql) {
+      Transaction transaction(&database_, kReadWrite);
+      ExecuteIn(transaction, sql);
+      transaction.Commit();
+    };
+    for (auto [orphaned, leftOver] = state(); orphaned || leftOver; std::tie(orphaned, leftOver) = state()) {
+      if (!leftOver) own("CREATE TABLE " + kScratch + " (X INTEGER)");
+      own("DROP TABLE " + kScratch);
+    }
   }
 
   std::string Name() const { return LoginOf(url_).database; }

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "runner/progress.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hublodb.h"
@@ -85,6 +87,35 @@ TEST(RunnerLogin, FailsInOneLineThatShowsNoPassword) {
     EXPECT_THAT(outcome.err, Not(HasSubstr("errada")));
   }
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// Killed while it commits a CREATE TABLE, the engine keeps pages for the id that it gave the table, and then hands the
+// same id to the next table, whose primary key it refuses.
+TEST(RunnerOnFirebird, GoesOnAfterATableWasKilledInItsCommit) {
+  const auto database = Database::Sample(TTipoCon::Firebird, PluginOf("21.5.0").anterior);
+  database->MakeDurable();
+  const auto orphanedPages = [&] {
+    return Render(
+               database->Connect()->Query(
+                   "SELECT COUNT(*) FROM RDB$PAGES WHERE RDB$RELATION_ID >= (SELECT RDB$RELATION_ID FROM RDB$DATABASE)"))
+        .front();
+  };
+  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+  std::uniform_int_distribution<int> moment(20, 400);
+  int kills = 0;
+  for (; kills < 500 && orphanedPages() == "0"; ++kills) {
+    std::string script;
+    for (int n = 0; n < 100; ++n) {
+      script += Format("CREATE TABLE MORTA%d_%d (A INTEGER NOT NULL, CONSTRAINT PKMORTA%d_%d PRIMARY KEY (A));\n",
+                       kills, n, kills, n);
+    }
+    Process isql({{"isql-fb", "-user", "SYSDBA", database->name}, {}, script});
+    isql.Wait(std::chrono::milliseconds(moment(random)));
+  }
+  ASSERT_NE(orphanedPages(), "0") << "after " << kills << " kills";
+
+  const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade", "--to", "21.5.0"}});
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 }
 
 TEST(RunnerUsage, ExitsWithTwo) {
