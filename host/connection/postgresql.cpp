@@ -96,7 +96,10 @@ class PostgreSqlConnection final : public Connection {
     PQsetNoticeProcessor(
         handle_.get(), [](void* /*unused*/, const char* /*notice*/) {}, nullptr);
     // Left to itself the server plans a Lookup anew each time, which takes five times as long as running it.
-    Run("SET DateStyle = ISO; SET standard_conforming_strings = on; SET plan_cache_mode = force_generic_plan");
+    // A killed runner's server process would otherwise finish what it was running, and race the run that takes up
+    // the work; checking the socket now and then ends it within a moment.
+    Run("SET DateStyle = ISO; SET standard_conforming_strings = on; SET plan_cache_mode = force_generic_plan;"
+        " SET client_connection_check_interval = 100");
   }
 
   std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }
