@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "host/connection/connection.h"
 #include "host/connection/firebird_api.h"

@@ -57,7 +57,7 @@ TEST(Interruption, OfAFirebirdServerKilledAndStartedAgain) {
   ExpectRecoveryFromInterruption(Format("firebird://SYSDBA@127.0.0.1:%d/%s", server.port, database->name), undisturbed,
                                  [&](Process& run) {
                                    server.Kill();
-                                   const Outcome outcome = run.Wait();
+                                   Outcome outcome = run.Wait();
                                    server.Start();
                                    return outcome;
                                  });

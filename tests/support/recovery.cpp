@@ -196,6 +196,7 @@ void ExpectRecoveryFromKills(const Database& start, std::size_t kills) {
     host::Session session(database->Connect(), database->server);
     const std::string differences = undisturbed.DifferencesIn(session);
     EXPECT_TRUE(differences.empty()) << Format("copy %d, after %d kills in all:\n%s", copies, killed, differences);
+    std::cout << Format("copy %d ended with %d kills in all\n", copies, killed) << std::flush;
   }
   std::cout << Format("%d kills over %d copies, the undisturbed run taking %d ms, seed %d\n", killed, copies,
                       std::chrono::duration_cast<std::chrono::milliseconds>(undisturbed.Duration()).count(), seed);
