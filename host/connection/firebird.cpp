@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <span>
 #include <tuple>
 
+#include "framework/texto.h"
 #include "host/connection/connection.h"
 #include "host/connection/firebird_api.h"
 #include "host/connection/login.h"
@@ -246,7 +246,7 @@ class FirebirdConnection final : public Connection {
   ~FirebirdConnection() override { Detach(); }
 
   void Execute(const std::string& sql) override {
-    if (StartsWithCreateTable(sql)) StepPastOrphanedRelationIds();
+    if (CreatesRelation(sql)) StepPastOrphanedRelationIds();
     InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); });
   }
 
@@ -295,19 +295,17 @@ class FirebirdConnection final : public Connection {
     own.Commit();
   }
 
-  static bool StartsWithCreateTable(std::string_view sql) {
-    constexpr std::string_view kCreateTable = "CREATE TABLE ";
-    const auto start = sql.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos) return false;
-    sql.remove_prefix(start);
-    return sql.size() > kCreateTable.size() &&
-           std::equal(kCreateTable.begin(), kCreateTable.end(), sql.begin(),
-                      [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
+  static bool CreatesRelation(std::string_view sql) {
+    sql = texto::Trim(sql);
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"CREATE TABLE ", "CREATE VIEW "},
+        [&](std::string_view creation) { return texto::SameText(sql.substr(0, creation.size()), creation); });
   }
 
   // A process killed while it commits a CREATE TABLE leaves pages in RDB$PAGES for the relation id that the table was
-  // given, yet RDB$DATABASE hands that id out again, and the next table's primary key then fails ("cannot create
-  // index"). A committed table takes the id over and its DROP frees the pages, so a scratch table is created and
+  // given, yet RDB$DATABASE hands that id out again. The next table's primary key then fails ("cannot create index"),
+  // and a view that gets the id cannot be dropped when the kill came before the pages were written ("wrong page
+  // type"). A committed table takes the id over and its DROP frees the pages, so a scratch table is created and
   // dropped until the next id holds no pages. One that a kill left behind is dropped first.
   void StepPastOrphanedRelationIds() {
     static const std::string kScratch = "HUBLO$PASSAGEM";
