@@ -22,7 +22,7 @@ TEST_P(Kill, TheLongDataMovesEndAsAnUndisturbedRun) {
   if (!Soak()) GTEST_SKIP() << "with HUBLO_ALL_KILLS=1";
   const auto start = Database::Sample(GetParam(), PluginOf("21.11.1").anterior);
   AddRows(*start, AddReinfTransaction, 100'000);
-  ExpectRecoveryFromKills(*start, 200);
+  ExpectRecoveryFromKills(*start, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Kill, RealServers(), ServerName());

@@ -1,6 +1,7 @@
 #include "tests/support/recovery.h"
 
 #include <iostream>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -98,6 +99,7 @@ class Reached {
   }
 
   bool operator==(const Reached&) const = default;
+  const std::string& Release() const { return release_; }
 
  private:
   std::string release_;
@@ -165,6 +167,7 @@ void ExpectRecoveryFromKills(const Database& start, std::size_t kills) {
 
   std::size_t killed = 0;
   std::size_t copies = 0;
+  std::map<std::string, std::size_t> killedIn;
   while (killed < kills) {
     const auto database = start.Copy();
     ++copies;
@@ -183,6 +186,7 @@ void ExpectRecoveryFromKills(const Database& start, std::size_t kills) {
         run.Kill();
         ++killed;
         const Reached now(run.Output());
+        ++killedIn[now.Release()];
         // A change that outlasts the spacing would never be finished.
         stretch = now == reached ? stretch * 1.5 : 1;
         reached = now;
@@ -200,6 +204,9 @@ void ExpectRecoveryFromKills(const Database& start, std::size_t kills) {
   }
   std::cout << Format("%d kills over %d copies, the undisturbed run taking %d ms, seed %d\n", killed, copies,
                       std::chrono::duration_cast<std::chrono::milliseconds>(undisturbed.Duration()).count(), seed);
+  std::string where;
+  for (const auto& [release, count] : killedIn) where += Format(" %s:%d", release.empty() ? "start" : release, count);
+  std::cout << "Kills by release:" << where << "\n";
 }
 
 void ExpectRecoveryFromInterruption(const std::string& url, const UndisturbedRun& undisturbed,
