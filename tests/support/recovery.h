@@ -32,10 +32,10 @@ class UndisturbedRun {
   Snapshot expected_;
 };
 
-/// hublodb upgrade on copies of `start`, killed with SIGKILL at random moments, 0.1 to 1 times a fortieth of the
-/// undisturbed run apart, and run again until it succeeds, until it has been killed `kills` times. Each copy must end
-/// as the undisturbed run does, and no run may fail by itself. The moments come from HUBLO_KILL_SEED, or from a seed
-/// drawn and printed.
+/// hublodb upgrade on copies of `start`, made durable, killed with SIGKILL and run again until it succeeds, until it
+/// has been killed `kills` times. The kills are 0.1 to 1 times a fortieth of the undisturbed run apart, counted from
+/// where the killed run had got to, and further apart while no progress is shown. Each copy must end as the undisturbed
+/// run does, and no run may fail by itself. The moments come from HUBLO_KILL_SEED, or from a seed drawn and printed.
 void ExpectRecoveryFromKills(const Database& start, std::size_t kills);
 
 /// hublodb upgrade of the database at `url`, which `interrupt` disturbs half way through the undisturbed run's time and
