@@ -247,6 +247,7 @@ class FirebirdConnection final : public Connection {
 
   void Execute(const std::string& sql) override {
     if (CreatesRelation(sql)) StepPastOrphanedRelationIds();
+    if (const auto table = DroppedTable(sql); table && !open_) DropIndexesOf(*table);
     InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); });
   }
 
@@ -302,6 +303,40 @@ class FirebirdConnection final : public Connection {
         [&](std::string_view creation) { return texto::SameText(sql.substr(0, creation.size()), creation); });
   }
 
+  static std::optional<std::string> DroppedTable(std::string_view sql) {
+    constexpr std::string_view kDropTable = "DROP TABLE ";
+    sql = texto::Trim(sql);
+    if (!texto::SameText(sql.substr(0, kDropTable.size()), kDropTable)) return std::nullopt;
+    return std::string(texto::Trim(sql.substr(kDropTable.size())));
+  }
+
+  // A DROP TABLE killed while it commits has freed the table's pages, yet the table stays; an index of it can then
+  // never be dropped ("expected index root"), and so neither can the table. A table without indexes can, so its keys
+  // and indexes go first, each committed by itself, foreign keys before the keys that they could refer to.
+  void DropIndexesOf(const std::string& table) {
+    static const std::string kIndexes =
+        "SELECT TRIM(RDB$CONSTRAINT_NAME), CASE RDB$CONSTRAINT_TYPE WHEN 'FOREIGN KEY' THEN 1 ELSE 2 END"
+        " FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = ?"
+        " AND RDB$CONSTRAINT_TYPE IN ('FOREIGN KEY', 'PRIMARY KEY', 'UNIQUE')"
+        " UNION ALL SELECT TRIM(RDB$INDEX_NAME), 3 FROM RDB$INDICES I WHERE RDB$RELATION_NAME = ? AND NOT EXISTS"
+        " (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME) ORDER BY 2";
+    const std::string stored = table.starts_with('"') ? table.substr(1, table.size() - 2) : texto::UpperCase(table);
+    Transaction reading(&database_, kReadOnly);
+    const Rows indexes = Select(&database_, reading, kIndexes).Run(reading, stored);
+    reading.Commit();
+    for (const auto& index : indexes.values) {
+      const std::string name = "\"" + index[0].AsString() + "\"";
+      InOwnTransaction(index[1].AsInteger() == 3 ? "DROP INDEX " + name
+                                                 : "ALTER TABLE " + table + " DROP CONSTRAINT " + name);
+    }
+  }
+
+  void InOwnTransaction(const std::string& sql) {
+    Transaction transaction(&database_, kReadWrite);
+    ExecuteIn(transaction, sql);
+    transaction.Commit();
+  }
+
   // A process killed while it commits a CREATE TABLE leaves pages in RDB$PAGES for the relation id that the table was
   // given, yet RDB$DATABASE hands that id out again. The next table's primary key then fails ("cannot create index"),
   // and a view that gets the id cannot be dropped when the kill came before the pages were written ("wrong page
@@ -320,14 +355,9 @@ class FirebirdConnection final : public Connection {
       return std::pair{row[0].AsInteger() > 0, row[1].AsInteger() > 0};
     };
     // Each in a transaction of its own: the id moves on only when the CREATE is committed before the DROP.
-    const auto own = [&](const std::string& sql) {
-      Transaction transaction(&database_, kReadWrite);
-      ExecuteIn(transaction, sql);
-      transaction.Commit();
-    };
     for (auto [orphaned, leftOver] = state(); orphaned || leftOver; std::tie(orphaned, leftOver) = state()) {
-      if (!leftOver) own("CREATE TABLE " + kScratch + " (X INTEGER)");
-      own("DROP TABLE " + kScratch);
+      if (!leftOver) InOwnTransaction("CREATE TABLE " + kScratch + " (X INTEGER)");
+      InOwnTransaction("DROP TABLE " + kScratch);
     }
   }
 
