@@ -187,10 +187,13 @@ void ExpectRecoveryFromKills(const Database& start, std::size_t kills) {
         ++killed;
         const Reached now(run.Output());
         ++killedIn[now.Release()];
-        // A change that outlasts the spacing would never be finished.
+        // A change that outlasts the spacing would never be finished. One that outlasts the undisturbed run is stuck.
         stretch = now == reached ? stretch * 1.5 : 1;
         reached = now;
-        continue;
+        if (stretch <= 40) continue;
+        ADD_FAILURE() << Format("stuck on copy %d after %d kills, at: %s", copies, killed,
+                                host::Split(host::Trim(run.Output()), '\n').back());
+        return;
       }
       if (!outcome) outcome = run.Wait();
       if (outcome->exitCode == 0) break;
