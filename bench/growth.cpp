@@ -2,7 +2,7 @@
 
 #include "bench/bench.h"
 #include "conversion/contract/vocabulario.h"
-#include "host/conversion/session.h"
+#include "tests/support/bulk.h"
 
 namespace hublo::bench {
 namespace {
@@ -16,20 +16,8 @@ constexpr int kMany = 100'000;
 struct Load {
   std::string_view name;
   std::string_view release;
-  void (*add)(TConvBlockCommand& block, int n);
+  test::AddRow add;
 };
-
-void AddReinfTransaction(TConvBlockCommand& block, int n) {
-  const int code = 1'000'000 + n;
-  block.AddCommandInsert(SqlInsert(
-      "ESOCIALTRANSACAO",
-      {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", code}, {"EVENTO", "R-2010"}, {"VERSAOLEIAUTEESOCIAL", 6}}));
-  for (const auto& [field, value] :
-       {std::pair{"CODIGOESTAB", "1"}, {"COMPETENCIA", "01/01/2021"}, {"CODIGOOUTEMP", "1"}}) {
-    block.AddCommandInsert(SqlInsert(
-        "ESOCIALDADOS", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", code}, {"CAMPO", field}, {"VALOR", value}}));
-  }
-}
 
 // A company has at most 32,767 calculation periods.
 void AddCalculationPeriod(TConvBlockCommand& block, int n) {
@@ -57,7 +45,7 @@ void AddAccrualPeriod(TConvBlockCommand& block, int n) {
 }
 
 constexpr Load kLoads[] = {
-    {"EFD-Reinf move", "21.11.1", AddReinfTransaction},
+    {"EFD-Reinf move", "21.11.1", test::AddReinfTransaction},
     {"calculation sequence", "22.2.0", AddCalculationPeriod},
     {"vacation limit dates", "22.9.0", AddAccrualPeriod},
 };
@@ -65,19 +53,7 @@ constexpr Load kLoads[] = {
 /// The sample just before the load's release, with `rows` more.
 std::unique_ptr<Database> Loaded(TTipoCon server, const Load& load, int rows) {
   auto database = Database::Sample(server, test::PluginOf(load.release).anterior);
-  {
-    host::Session session(database->Connect(), server);
-    // In batches, since a child process starts out with this one's memory.
-    TConvBlockCommand block;
-    for (int n = 0; n < rows; ++n) {
-      load.add(block, n);
-      if ((n + 1) % 1000 != 0) continue;
-      block.ExecutarCommands();
-      block.LimparCommands();
-    }
-    // A database in use has statistics.
-    if (server == TTipoCon::PostgreSQL) session.Execute("VACUUM ANALYZE");
-  }
+  test::AddRows(*database, load.add, rows);
   return database;
 }
 

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 
+#include "framework/texto.h"
 #include "host/connection/connection.h"
 #include "host/connection/firebird_api.h"
 #include "host/connection/login.h"
@@ -243,11 +246,9 @@ class FirebirdConnection final : public Connection {
   ~FirebirdConnection() override { Detach(); }
 
   void Execute(const std::string& sql) override {
-    InTransaction([&](Transaction& transaction) {
-      Status status;
-      isc_dsql_execute_immediate(status, &database_, transaction.Handle(), 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
-      status.Check();
-    });
+    if (CreatesRelation(sql)) StepPastOrphanedRelationIds();
+    if (const auto table = DroppedTable(sql); table && !open_) DropIndexesOf(*table);
+    InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); });
   }
 
   Rows Query(const std::string& sql) override {
@@ -281,12 +282,83 @@ class FirebirdConnection final : public Connection {
   }
 
  private:
+  void ExecuteIn(Transaction& transaction, const std::string& sql) {
+    Status status;
+    isc_dsql_execute_immediate(status, &database_, transaction.Handle(), 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
+    status.Check();
+  }
+
   template <class Work>
   void InTransaction(Work work) {
     if (open_) return work(*open_);
     Transaction own(&database_, kReadWrite);
     work(own);
     own.Commit();
+  }
+
+  static bool CreatesRelation(std::string_view sql) {
+    sql = texto::Trim(sql);
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"CREATE TABLE ", "CREATE VIEW "},
+        [&](std::string_view creation) { return texto::SameText(sql.substr(0, creation.size()), creation); });
+  }
+
+  static std::optional<std::string> DroppedTable(std::string_view sql) {
+    constexpr std::string_view kDropTable = "DROP TABLE ";
+    sql = texto::Trim(sql);
+    if (!texto::SameText(sql.substr(0, kDropTable.size()), kDropTable)) return std::nullopt;
+    return std::string(texto::Trim(sql.substr(kDropTable.size())));
+  }
+
+  // A DROP TABLE killed while it commits has freed the table's pages, yet the table stays; an index of it can then
+  // never be dropped ("expected index root"), and so neither can the table. A table without indexes can, so its keys
+  // and indexes go first, each committed by itself, foreign keys before the keys that they could refer to.
+  void DropIndexesOf(const std::string& table) {
+    static const std::string kIndexes =
+        "SELECT TRIM(RDB$CONSTRAINT_NAME), CASE RDB$CONSTRAINT_TYPE WHEN 'FOREIGN KEY' THEN 1 ELSE 2 END"
+        " FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = ?"
+        " AND RDB$CONSTRAINT_TYPE IN ('FOREIGN KEY', 'PRIMARY KEY', 'UNIQUE')"
+        " UNION ALL SELECT TRIM(RDB$INDEX_NAME), 3 FROM RDB$INDICES I WHERE RDB$RELATION_NAME = ? AND NOT EXISTS"
+        " (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME) ORDER BY 2";
+    const std::string stored = table.starts_with('"') ? table.substr(1, table.size() - 2) : texto::UpperCase(table);
+    Transaction reading(&database_, kReadOnly);
+    const Rows indexes = Select(&database_, reading, kIndexes).Run(reading, stored);
+    reading.Commit();
+    for (const auto& index : indexes.values) {
+      const std::string name = "\"" + index[0].AsString() + "\"";
+      InOwnTransaction(index[1].AsInteger() == 3 ? "DROP INDEX " + name
+                                                 : "ALTER TABLE " + table + " DROP CONSTRAINT " + name);
+    }
+  }
+
+  void InOwnTransaction(const std::string& sql) {
+    Transaction transaction(&database_, kReadWrite);
+    ExecuteIn(transaction, sql);
+    transaction.Commit();
+  }
+
+  // A process killed while it commits a CREATE TABLE leaves pages in RDB$PAGES for the relation id that the table was
+  // given, yet RDB$DATABASE hands that id out again. The next table's primary key then fails ("cannot create index"),
+  // and a view that gets the id cannot be dropped when the kill came before the pages were written ("wrong page
+  // type"). A committed table takes the id over and its DROP frees the pages, so a scratch table is created and
+  // dropped until the next id holds no pages. One that a kill left behind is dropped first.
+  void StepPastOrphanedRelationIds() {
+    static const std::string kScratch = "HUBLO$PASSAGEM";
+    static const std::string kState =
+        "SELECT (SELECT COUNT(*) FROM RDB$PAGES P WHERE P.RDB$RELATION_ID >= D.RDB$RELATION_ID"
+        " AND NOT EXISTS (SELECT 1 FROM RDB$RELATIONS R WHERE R.RDB$RELATION_ID = P.RDB$RELATION_ID)),"
+        " (SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '" +
+        kScratch + "') FROM RDB$DATABASE D";
+    const auto state = [&] {
+      Transaction reading(&database_, kReadOnly);
+      const auto row = Select(&database_, reading, kState).Run(reading, {}).values.at(0);
+      return std::pair{row[0].AsInteger() > 0, row[1].AsInteger() > 0};
+    };
+    // Each in a transaction of its own: the id moves on only when the CREATE is committed before the DROP.
+    for (auto [orphaned, leftOver] = state(); orphaned || leftOver; std::tie(orphaned, leftOver) = state()) {
+      if (!leftOver) InOwnTransaction("CREATE TABLE " + kScratch + " (X INTEGER)");
+      InOwnTransaction("DROP TABLE " + kScratch);
+    }
   }
 
   std::string Name() const { return LoginOf(url_).database; }

@@ -99,9 +99,10 @@ class PostgreSqlConnection final : public Connection {
         handle_.get(), [](void* /*unused*/, const char* /*notice*/) {}, nullptr);
     // Left to itself the server plans a Lookup anew each time, which takes five times as long as running it. Date
     // texts are day first, as the host reads them. A lock is waited for ten seconds, then the statement fails
-    // instead of hanging the upgrade.
+    // instead of hanging the upgrade. A killed runner's server process would otherwise finish what it was running,
+    // and race the run that takes up the work; checking the socket now and then ends it within a moment.
     Run("SET DateStyle = ISO, DMY; SET standard_conforming_strings = on; SET plan_cache_mode = force_generic_plan;"
-        " SET lock_timeout = '10s'");
+        " SET lock_timeout = '10s'; SET client_connection_check_interval = 100");
   }
 
   std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <random>
+
 #include "runner/progress.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hublodb.h"
@@ -87,6 +90,56 @@ TEST(RunnerLogin, FailsInOneLineThatShowsNoPassword) {
     EXPECT_THAT(outcome.err, Not(HasSubstr("errada")));
   }
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// Killed while it commits a CREATE TABLE, the engine keeps pages for the id that it gave the table, and then hands the
+// same id to the next table or view.
+class KilledInACommit : public testing::Test {
+ protected:
+  void SetUp() override {
+    database->MakeDurable();
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> moment(20, 400);
+    int kills = 0;
+    for (; kills < 500 && OrphanedPages().empty(); ++kills) {
+      std::string script;
+      for (int n = 0; n < 100; ++n) {
+        script += Format("CREATE TABLE MORTA%d_%d (A INTEGER NOT NULL, CONSTRAINT PKMORTA%d_%d PRIMARY KEY (A));\n",
+                         kills, n, kills, n);
+      }
+      Process isql({{"isql-fb", "-user", "SYSDBA", database->name}, {}, script});
+      isql.Wait(std::chrono::milliseconds(moment(random)));
+      isql.Kill();
+    }
+    ASSERT_THAT(OrphanedPages(), Not(IsEmpty())) << "after " << kills << " kills";
+  }
+
+  Lines OrphanedPages() {
+    return Render(database->Connect()->Query(
+        "SELECT RDB$PAGE_NUMBER FROM RDB$PAGES WHERE RDB$RELATION_ID >= (SELECT RDB$RELATION_ID FROM RDB$DATABASE)"));
+  }
+
+  std::unique_ptr<Database> database = Database::Sample(TTipoCon::Firebird, PluginOf("21.5.0").anterior);
+};
+
+TEST_F(KilledInACommit, TheNextTableGetsItsPrimaryKey) {
+  const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade", "--to", "21.5.0"}});
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
+// The kill can come before the engine writes the pages that it has recorded.
+TEST_F(KilledInACommit, AViewCanBeDroppedThoughThePagesWereNeverWritten) {
+  constexpr std::size_t kPageSize = 16384;
+  std::fstream file(database->name, std::ios::in | std::ios::out | std::ios::binary);
+  for (const std::string& page : OrphanedPages()) {
+    file.seekp(static_cast<std::streamoff>(std::stoul(page) * kPageSize));
+    file.write(std::string(kPageSize, '\0').data(), kPageSize);
+  }
+  file.close();
+  host::Session session(database->Connect(), TTipoCon::Firebird);
+  TnDMConvBase conv(session);
+  conv.CriarVisao("MORTAVISAO", "SELECT RDB$RELATION_ID AS ID FROM RDB$DATABASE");
+  EXPECT_EQ(ErrorOf([&] { conv.DeletarVisao("MORTAVISAO"); }), "");
 }
 
 TEST(RunnerUsage, ExitsWithTwo) {

@@ -85,16 +85,32 @@ Process::Process(const Command& command) {
 }
 
 Process::~Process() {
+  Kill();
+}
+
+void Process::Kill() {
   if (id_ == 0) return;
   kill(id_, SIGKILL);
-  waitpid(id_, nullptr, 0);
+  waitpid(std::exchange(id_, 0), nullptr, 0);
 }
 
 Outcome Process::Wait() {
+  return *Reap(0);
+}
+
+std::optional<Outcome> Process::Wait(std::chrono::milliseconds most) {
+  const auto end = std::chrono::steady_clock::now() + most;
+  std::optional<Outcome> outcome;
+  while (!(outcome = Reap(WNOHANG)) && std::chrono::steady_clock::now() < end) usleep(2000);
+  return outcome;
+}
+
+std::optional<Outcome> Process::Reap(int options) {
   int status = 0;
   rusage usage{};
-  wait4(std::exchange(id_, 0), &status, 0, &usage);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out_), ReadFile(err_), usage.ru_maxrss};
+  if (wait4(id_, &status, options, &usage) == 0) return std::nullopt;
+  id_ = 0;
+  return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out_), ReadFile(err_), usage.ru_maxrss};
 }
 
 Outcome Run(const Command& command) {

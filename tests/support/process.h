@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,17 @@ class Process {
   ~Process();
 
   Outcome Wait();
+  /// Nothing when the program is still running after `most`.
+  std::optional<Outcome> Wait(std::chrono::milliseconds most);
+  /// What it has written to standard output so far.
+  std::string Output() const { return ReadFile(out_); }
+  /// With SIGKILL, which leaves it no chance to tidy up.
+  void Kill();
 
  private:
+  /// Nothing when waitpid's `options` let it return before the program ended.
+  std::optional<Outcome> Reap(int options);
+
   pid_t id_;
   std::filesystem::path out_ = NewTempPath(".out");
   std::filesystem::path err_ = NewTempPath(".err");

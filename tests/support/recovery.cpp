@@ -1,15 +1,17 @@
 #include "tests/support/recovery.h"
 
 #include <iostream>
+#include <map>
+#include <random>
 #include <regex>
 #include <set>
 
+#include "host/platform/clock.h"
 #include "host/platform/environment.h"
 #include "host/values/text.h"
 #include "runner/upgrade.h"
 #include "tests/support/database_test.h"
-#include "tests/support/interruption.h"
-#include "tests/support/snapshot.h"
+#include "tests/support/hublodb.h"
 
 namespace hublo::test {
 namespace {
@@ -73,6 +75,37 @@ Snapshot HideDrawnKeys(Snapshot snapshot, const Trace& trace) {
   return snapshot;
 }
 
+/// Where a run of hublodb had got to: the release that it was taking, and how many of its progress lines it had shown.
+class Reached {
+ public:
+  Reached() = default;
+  explicit Reached(const std::string& output) {
+    static const std::regex kHeading(R"(\[\d+/\d+\] (\S+))");
+    for (const std::string& line : host::Split(output, '\n')) {
+      std::smatch heading;
+      if (std::regex_match(line, heading, kHeading)) {
+        release_ = heading.str(1);
+        lines_ = 0;
+      } else if (!line.empty()) {
+        ++lines_;
+      }
+    }
+  }
+
+  /// By a later run, which starts with the step that this one was taking, or with a later one.
+  bool IsPassedIn(const std::string& output) const {
+    const Reached later(output);
+    return !later.release_.empty() && (later.release_ != release_ || later.lines_ >= lines_);
+  }
+
+  bool operator==(const Reached&) const = default;
+  const std::string& Release() const { return release_; }
+
+ private:
+  std::string release_;
+  std::size_t lines_ = 0;
+};
+
 }  // namespace
 
 void ExpectRecovery(const Database& start, const runner::Plugin& plugin) {
@@ -103,6 +136,96 @@ void ExpectRecovery(const Database& start, const runner::Plugin& plugin) {
   }
   std::cout << Format("%s: %d of %d stopping points\n", plugin.release.Text(), stops.size(),
                       trace.stoppingPoints.size());
+}
+
+UndisturbedRun::UndisturbedRun(const Database& start) {
+  const auto database = start.Copy();
+  const auto begin = std::chrono::steady_clock::now();
+  trace_ = RunTraced(*database, [](host::Session& session) {
+    for (const auto& plugin : BuiltChain().Between(*runner::RecordedRelease(session), BuiltChain().Newest())) {
+      runner::RunStep(session, plugin);
+    }
+  });
+  duration_ = std::chrono::steady_clock::now() - begin;
+  expected_ = HideDrawnKeys(SnapshotOf(*database), trace_);
+}
+
+std::string UndisturbedRun::DifferencesIn(host::Session& session) const {
+  return Differences(expected_, HideDrawnKeys(TakeSnapshot(session), trace_));
+}
+
+void ExpectRecoveryFromKills(const Database& start, std::size_t kills) {
+  const auto given = host::Setting("HUBLO_KILL_SEED");
+  const std::uint32_t seed = given ? std::stoul(*given) : std::random_device()();
+  SCOPED_TRACE(Format("replay with HUBLO_KILL_SEED=%d", seed));
+  std::mt19937_64 random(seed);
+  // A user's commits wait for the disk, and so a kill lands inside one as often as it would for them.
+  start.MakeDurable();
+  const UndisturbedRun undisturbed(start);
+  std::uniform_real_distribution<double> apart(0.1 * undisturbed.Duration().count() / 40,
+                                               undisturbed.Duration().count() / 40);
+
+  std::size_t killed = 0;
+  std::size_t copies = 0;
+  std::map<std::string, std::size_t> killedIn;
+  while (killed < kills) {
+    const auto database = start.Copy();
+    ++copies;
+    Reached reached;
+    double stretch = 1;
+    for (std::size_t failures = 0;;) {
+      Process run({{host::ProgramFolder() / "hublodb", "--database", database->Url(), "upgrade"}});
+      // The next moment is counted from where the killed run had got to, which this one first takes up again.
+      std::optional<Outcome> outcome;
+      while (!(outcome = run.Wait(std::chrono::milliseconds(2))) && !reached.IsPassedIn(run.Output())) {
+      }
+      if (!outcome && killed < kills) {
+        outcome = run.Wait(std::chrono::milliseconds(static_cast<long>(stretch * apart(random) * 1000)));
+      }
+      if (!outcome && killed < kills) {
+        run.Kill();
+        ++killed;
+        const Reached now(run.Output());
+        ++killedIn[now.Release()];
+        // A change that outlasts the spacing would never be finished. One that outlasts the undisturbed run is stuck.
+        stretch = now == reached ? stretch * 1.5 : 1;
+        reached = now;
+        if (stretch <= 40) continue;
+        ADD_FAILURE() << Format("stuck on copy %d after %d kills, at: %s", copies, killed,
+                                host::Split(host::Trim(run.Output()), '\n').back());
+        return;
+      }
+      if (!outcome) outcome = run.Wait();
+      if (outcome->exitCode == 0) break;
+      ADD_FAILURE() << Format("after %d kills, on copy %d: %s", killed, copies, outcome->err);
+      if (++failures == 3) return;
+    }
+    host::Session session(database->Connect(), database->server);
+    const std::string differences = undisturbed.DifferencesIn(session);
+    EXPECT_TRUE(differences.empty()) << Format("copy %d, after %d kills in all:\n%s", copies, killed, differences);
+    std::cout << Format("copy %d ended with %d kills in all\n", copies, killed) << std::flush;
+  }
+  std::cout << Format("%d kills over %d copies, the undisturbed run taking %d ms, seed %d\n", killed, copies,
+                      std::chrono::duration_cast<std::chrono::milliseconds>(undisturbed.Duration()).count(), seed);
+  std::string where;
+  for (const auto& [release, count] : killedIn) where += Format(" %s:%d", release.empty() ? "start" : release, count);
+  std::cout << "Kills by release:" << where << "\n";
+}
+
+void ExpectRecoveryFromInterruption(const std::string& url, const UndisturbedRun& undisturbed,
+                                    const std::function<Outcome(Process& run)>& interrupt) {
+  const Command upgrade{{host::ProgramFolder() / "hublodb", "--database", url, "upgrade"}};
+  Process run(upgrade);
+  host::Sleep(std::chrono::duration_cast<std::chrono::milliseconds>(undisturbed.Duration() / 2));
+  const Outcome interrupted = interrupt(run);
+  ExpectFailure(interrupted, "hublodb: release ");
+  EXPECT_THAT(interrupted.err, testing::ContainsRegex(R"(release [0-9.]+ failed at ".+": .)"));
+
+  const Outcome next = Run(upgrade);
+  ASSERT_EQ(next.exitCode, 0) << next.err;
+  const host::DatabaseUrl parsed = host::ParseUrl(url);
+  host::Session session(host::Connect(parsed), parsed.server);
+  EXPECT_EQ(undisturbed.DifferencesIn(session), "");
 }
 
 }  // namespace hublo::test

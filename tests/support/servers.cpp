@@ -84,46 +84,40 @@ class PostgreSqlServer {
   fs::path folder_ = NewTempPath();
 };
 
-class FirebirdServer {
- public:
-  FirebirdServer() {
-    const fs::path folder = NewTempPath();
-    const std::string security = folder / "security.fdb";
-    fs::create_directory(folder);
-    for (const char* shared : {"plugins", "plugins.conf", "UDF", "firebird.msg"}) {
-      fs::create_symlink(fs::path(FIREBIRD_ROOT) / shared, folder / shared);
-    }
-    // Through a link, the server finds none of the character sets that live there, such as WIN1252.
-    fs::copy(fs::path(FIREBIRD_ROOT) / "intl", folder / "intl");
-    WriteFile(folder / "firebird.conf",
-              Format("RemoteServicePort = %d\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %s\n"
-                     "UdfAccess = Restrict UDF\n",
-                     port, security));
-    // The server converts file names to its locale's character set, so accents need one that has them.
-    const std::vector<std::string> environment = {"FIREBIRD=" + folder.string(), "FIREBIRD_LOCK=" + folder.string(),
-                                                  "LC_ALL=C.UTF-8"};
-    RunOrThrow({{"isql-fb", "-bail", "-user", "SYSDBA"},
-                environment,
-                Format("CREATE DATABASE '%s'; CREATE USER SYSDBA PASSWORD '%s'; COMMIT;\n", security, kPassword)});
-
-    process_.emplace(Command{{FIREBIRD_SERVER}, environment});
-    for (int tries = 0; !Socket(port).Connects(); ++tries) {
-      if (tries == 600) throw Erro("the Firebird server did not start");
-      host::Sleep(std::chrono::milliseconds(50));
-    }
-  }
-
-  int port = FreePort();
-
- private:
-  std::optional<Process> process_;
-};
-
 }  // namespace
 
 int PostgreSqlPort() {
   static const PostgreSqlServer kServer;
   return kServer.port;
+}
+
+FirebirdServer::FirebirdServer() : port(FreePort()) {
+  const fs::path folder = NewTempPath();
+  const std::string security = folder / "security.fdb";
+  fs::create_directory(folder);
+  for (const char* shared : {"plugins", "plugins.conf", "UDF", "firebird.msg"}) {
+    fs::create_symlink(fs::path(FIREBIRD_ROOT) / shared, folder / shared);
+  }
+  // Through a link, the server finds none of the character sets that live there, such as WIN1252.
+  fs::copy(fs::path(FIREBIRD_ROOT) / "intl", folder / "intl");
+  WriteFile(folder / "firebird.conf",
+            Format("RemoteServicePort = %d\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %s\n"
+                   "UdfAccess = Restrict UDF\n",
+                   port, security));
+  // The server converts file names to its locale's character set, so accents need one that has them.
+  environment_ = {"FIREBIRD=" + folder.string(), "FIREBIRD_LOCK=" + folder.string(), "LC_ALL=C.UTF-8"};
+  RunOrThrow({{"isql-fb", "-bail", "-user", "SYSDBA"},
+              environment_,
+              Format("CREATE DATABASE '%s'; CREATE USER SYSDBA PASSWORD '%s'; COMMIT;\n", security, kPassword)});
+  Start();
+}
+
+void FirebirdServer::Start() {
+  process_.emplace(Command{{FIREBIRD_SERVER}, environment_});
+  for (int tries = 0; !Socket(port).Connects(); ++tries) {
+    if (tries == 600) throw Erro("the Firebird server did not start");
+    host::Sleep(std::chrono::milliseconds(50));
+  }
 }
 
 int FirebirdPort() {

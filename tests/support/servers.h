@@ -1,6 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "tests/support/process.h"
 
 // Private servers on loopback. Each starts when it is first asked for and stops when the process ends.
 namespace hublo::test {
@@ -12,5 +17,21 @@ inline constexpr const char* kPassword = "s3nha-de-teste";
 int PostgreSqlPort();
 /// The user is "SYSDBA".
 int FirebirdPort();
+
+/// A Firebird server of its own, for a test that kills it.
+class FirebirdServer {
+ public:
+  FirebirdServer();
+
+  /// As a crash would.
+  void Kill() { process_.reset(); }
+  void Start();
+
+  const int port;
+
+ private:
+  std::vector<std::string> environment_;
+  std::optional<Process> process_;
+};
 
 }  // namespace hublo::test

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "conversion/contract/vocabulario.h"
+#include "tests/support/database.h"
+
+// Large data for the changes that work row by row.
+namespace hublo::test {
+
+using AddRow = void (*)(TConvBlockCommand& block, int n);
+
+/// Adds the rows numbered 0 to `rows` - 1.
+void AddRows(const Database& database, AddRow add, int rows);
+
+/// An EFD-Reinf transaction and its data, as 21.11.1 finds them in the eSocial tables.
+void AddReinfTransaction(TConvBlockCommand& block, int n);
+
+}  // namespace hublo::test
