@@ -127,7 +127,8 @@ class SqlServer final : public Dialect {
                   column.notNull ? "NOT NULL" : "NULL");
   }
 
-  std::optional<std::string> AlterType(std::string_view table, const Column& column, bool /*widens*/) const override {
+  std::optional<std::string> AlterType(std::string_view table, const Column& column, std::string_view /*source*/,
+                                       bool /*widens*/) const override {
     return AlterNullability(table, column);
   }
 
