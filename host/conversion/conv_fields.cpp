@@ -65,13 +65,35 @@ bool IsTextual(const ColumnType& type) {
   return type.IsText() || type.kind == ftMemo;
 }
 
+/// Whether the seconds of a text that holds a time are plain decimals, with no more places than `decimals` besides
+/// trailing zeros. The servers round or refuse the rest.
+bool SecondsFit(std::string_view text, std::size_t decimals) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string_view::npos) return true;
+  const std::string_view seconds = text.substr(colon + 1);
+  if (!host::IsDecimal(seconds) || seconds.starts_with('-')) return false;
+  const auto point = seconds.find('.');
+  if (point == std::string_view::npos) return true;
+  const std::string_view fraction = seconds.substr(point + 1);
+  return fraction.find_last_not_of('0') + 1 <= decimals;
+}
+
 /// Whether the text, read as the host reads it, is a value of the type with nothing lost. Dates are dd/mm/yyyy or
 /// ISO 8601; numbers are plain decimals, with a point.
-bool TextFits(std::string_view text, const ColumnType& to) {
+bool TextFits(std::string_view text, const ColumnType& to, const host::Traits& traits) {
   // Firebird takes only spaces for blanks around a number or a date, and would refuse the rest midway.
   if (text.find_first_of("\t\r\n") != std::string_view::npos) return false;
   text = host::Trim(text);
+  if (to.kind == ftTime) {
+    try {
+      host::ParseServerText(text, ftTime);
+    } catch (const Erro&) {
+      return false;
+    }
+    return SecondsFit(text, traits.secondDecimals);
+  }
   if (to.kind == ftDate || to.kind == ftTimeStamp) {
+    if (!SecondsFit(text, traits.secondDecimals)) return false;
     std::optional<DataHora> moment;
     for (const auto read : {+[](std::string_view t) { return Variant(std::string(t)).AsDateTime(); },
                             +[](std::string_view t) { return host::ParseServerText(t, ftTimeStamp).AsDateTime(); }}) {
@@ -141,15 +163,39 @@ std::string LossCondition(const host::Dialect& dialect, std::string_view column,
   return from.scale > to.scale ? Format("%0:s OR %1:s <> ROUND(%1:s, %2:d)", tooGreat, column, to.scale) : tooGreat;
 }
 
+/// The old value of the column as the new type is to read it.
+std::string Source(const host::Dialect& dialect, std::string_view column, const ColumnType& from,
+                   const ColumnType& to) {
+  if (IsTextual(from) && (to.kind == ftDate || to.kind == ftTimeStamp))
+    return Format(dialect.traits.dayFirstDate, column);
+  if (IsTextual(from) && to.IsInteger()) return Format(dialect.traits.integralText, column);
+  if (from.kind == ftFloat && IsTextual(to)) return Format(dialect.traits.floatText, column);
+  return std::string(column);
+}
+
 /// A value of the column that would not survive the change, if it holds one.
 std::optional<Variant> LostValue(Session& session, std::string_view table, std::string_view column,
                                  const ColumnType& from, const ColumnType& to) {
-  if (IsTextual(from) && (to.IsExactNumber() || to.kind == ftFloat || to.kind == ftDate || to.kind == ftTimeStamp)) {
+  const bool temporal = to.kind == ftDate || to.kind == ftTime || to.kind == ftTimeStamp;
+  if (IsTextual(from) && (to.IsExactNumber() || to.kind == ftFloat || temporal)) {
     // The servers' own reading of a text is lenient and differs between them, so the host reads every one.
     const std::string select =
         Format("SELECT %s%s FROM %s WHERE %s IS NOT NULL", from.IsText() ? "DISTINCT " : "", column, table, column);
     for (const auto& row : session.Query(select).values) {
-      if (!TextFits(row[0].AsString(), to)) return row[0];
+      if (!TextFits(row[0].AsString(), to, session.dialect.traits)) return row[0];
+    }
+    return std::nullopt;
+  }
+  if (from.kind == ftFloat && IsTextual(to)) {
+    // A server may write fewer digits than the double needs to come back as itself.
+    const std::string select = Format("SELECT DISTINCT %0:s, %1:s FROM %2:s WHERE %0:s IS NOT NULL", column,
+                                      Source(session.dialect, column, from, to), table);
+    for (const auto& row : session.Query(select).values) {
+      const std::string text = row[1].AsString();
+      double number = 0;
+      const auto read = std::from_chars(text.data(), text.data() + text.size(), number);
+      const bool same = read.ec == std::errc() && read.ptr == text.data() + text.size() && number == row[0].AsFloat();
+      if (!same || (to.IsText() && std::cmp_greater(text.size(), to.size))) return row[0];
     }
     return std::nullopt;
   }
@@ -159,9 +205,29 @@ std::optional<Variant> LostValue(Session& session, std::string_view table, std::
   return lost.empty() ? std::nullopt : std::optional(lost[0][0]);
 }
 
+/// The triggers that a copy switched off, from the note on the copy: one name a line.
+std::vector<std::string> SwitchedOff(Session& session, std::string_view table, std::string_view copy) {
+  const std::string& notes = session.dialect.traits.catalogue.notes;
+  if (notes.empty()) return {};
+  for (const auto& row : session.Lookup(notes, table).values) {
+    if (host::Means(copy, row[0].AsString())) return host::Split(row[1].AsString(), '\n');
+  }
+  return {};
+}
+
+Statements Switch(const host::Dialect& dialect, std::string_view table, const std::vector<std::string>& triggers,
+                  bool on) {
+  Statements statements;
+  for (const std::string& trigger : triggers) statements.push_back(dialect.SwitchTrigger(trigger, table, on));
+  return statements;
+}
+
 /// Re-types through a second column. The old one stays whole until one last statement swaps the two, so an
 /// interrupted copy is simply begun again. Whatever would stop the swap is looked for before the copy is begun, and a
 /// copy that the server refuses is dropped.
+///
+/// The copy is an UPDATE, which must not run the application's triggers, so they are switched off with the copy's
+/// creation and on again with its swap or its drop. The copy's note names them, for a repetition after a kill.
 void RetypeByCopy(Session& session, std::string_view tableName, const Table& table, const Column& target,
                   const ColumnType& from, const ColumnType& to) {
   if (const auto keys = KeysOver(session, tableName, target.name); !keys.empty()) {
@@ -176,23 +242,39 @@ void RetypeByCopy(Session& session, std::string_view tableName, const Table& tab
   }
   Column copy = target;
   copy.name = dialect.Derive("RETYPED", target.name);
-  const bool readsDate = IsTextual(from) && (to.kind == ftDate || to.kind == ftTimeStamp);
-  const std::string value = readsDate ? Format(dialect.traits.dayFirstDate, target.name) : target.name;
 
-  const auto dropCopy = [&] { session.ChangeSchema({dialect.DropColumn(tableName, copy.name)}); };
-  if (table.Find(copy.name)) dropCopy();
+  const auto dropCopy = [&](const std::vector<std::string>& switchedOff) {
+    Statements drop = Switch(dialect, tableName, switchedOff, true);
+    drop.push_back(dialect.DropColumn(tableName, copy.name));
+    session.ChangeSchema(drop);
+  };
+  if (table.Find(copy.name)) dropCopy(SwitchedOff(session, tableName, copy.name));
+
+  std::vector<std::string> switchedOff;
+  if (const std::string& triggers = dialect.traits.catalogue.updateTriggers; !triggers.empty()) {
+    for (const auto& row : session.Lookup(triggers, tableName).values) {
+      switchedOff.push_back(host::Dialect::Quote(host::Trim(row[0].AsString())));
+    }
+  }
   Statements add = dialect.AddColumn(tableName, copy);
   Append(add, dialect.MoveColumn(tableName, copy.name, table.PositionOf(target.name) + 1));
+  if (!switchedOff.empty()) {
+    Append(add, dialect.NoteColumn(tableName, copy.name, host::Join(switchedOff, "\n")));
+    Append(add, Switch(dialect, tableName, switchedOff, false));
+  }
   session.ChangeSchema(add);
   try {
-    session.Execute(Format("UPDATE %s SET %s = %s", tableName, copy.name, value));
+    session.Execute(Format("UPDATE %s SET %s = %s", tableName, copy.name, Source(dialect, target.name, from, to)));
     if (copy.notNull) session.ChangeSchema({dialect.AlterNullability(tableName, copy)});
-    session.ChangeSchema({dialect.ReplaceColumn(tableName, target.name, copy.name)});
+    Statements swap = Switch(dialect, tableName, switchedOff, true);
+    if (!switchedOff.empty()) Append(swap, dialect.NoteColumn(tableName, copy.name, {}));
+    swap.push_back(dialect.ReplaceColumn(tableName, target.name, copy.name));
+    session.ChangeSchema(swap);
   } catch (const Erro&) {
-    // Nothing can tell beforehand what the table's own triggers and checks, which the UPDATE fires, will refuse. The
-    // copy goes again, so a refused re-type leaves the table as it was.
+    // Nothing can tell beforehand what the table's checks, which the UPDATE meets, will refuse. The copy goes again,
+    // so a refused re-type leaves the table as it was.
     try {
-      dropCopy();
+      dropCopy(switchedOff);
     } catch (const Erro&) {
       // The line is gone, most likely; the repetition drops the copy before it begins again.
     }
@@ -286,7 +368,8 @@ void TnDMConvBase::MudarTipoCampo(std::string_view tabela, std::string_view camp
   if (const auto lost = LostValue(session_, tabela, campo, from, to)) {
     throw Erro(Format("field %s.%s holds \"%s\", which does not fit %s", tabela, campo, *lost, target.type));
   }
-  if (const auto inPlace = dialect.AlterType(tabela, target, from.FitsIn(to))) {
+  if (const auto inPlace =
+          dialect.AlterType(tabela, target, Source(dialect, current.name, from, to), from.FitsIn(to))) {
     session_.ChangeSchema({*inPlace});
   } else {
     RetypeByCopy(session_, tabela, table, target, from, to);

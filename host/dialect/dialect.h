@@ -32,6 +32,11 @@ struct CatalogueQueries {
   /// Of a table, where the server will not drop a column that something reads: the name of each view, trigger or
   /// procedure that reads one of its columns, and that column.
   std::string readers = {};
+  /// Of a table: the name of each active trigger that an UPDATE of it fires, which a re-type through a copied column
+  /// switches off around its UPDATE. Where it is empty, the copy runs them.
+  std::string updateTriggers = {};
+  /// Of a table: each column that NoteColumn wrote a note on, and the note.
+  std::string notes = {};
 };
 
 /// What sets a server apart and can be said without code. Templates are for Format.
@@ -53,6 +58,12 @@ struct Traits {
   std::string_view length;
   /// A dd/mm/yyyy text made one that the server reads day first.
   std::string_view dayFirstDate = "%s";
+  /// A text of an integral decimal, such as "5.0", made one that the server reads as an integer.
+  std::string_view integralText = "%s";
+  /// A double as the text that the server writes for it.
+  std::string_view floatText = "CAST(%s AS VARCHAR(60))";
+  /// The decimals of a second that a time or timestamp keeps.
+  std::size_t secondDecimals = 6;
   /// What follows a SELECT that reads no table.
   std::string_view fromNoTable = {};
   /// From the generator.
@@ -116,8 +127,16 @@ class Dialect {
   virtual std::string AlterNullability(std::string_view table, const Column& column) const;
   /// Whether AlterNullability is refused while a key or index holds the column.
   virtual bool KeysPinNullability() const { return false; }
-  /// Gives the column the type that `column` states; nothing where the server cannot do that in place.
-  virtual std::optional<std::string> AlterType(std::string_view table, const Column& column, bool widens) const = 0;
+  /// Gives the column the type that `column` states, from the value that `source` makes of the old one; nothing where
+  /// the server cannot do that in place.
+  virtual std::optional<std::string> AlterType(std::string_view table, const Column& column, std::string_view source,
+                                               bool widens) const = 0;
+  /// A note that lasts as long as the column and that the catalogue query `notes` reads; an empty one clears it.
+  /// Nothing where the catalogue has no such query.
+  virtual Statements NoteColumn(std::string_view /*table*/, std::string_view /*column*/,
+                                std::string_view /*note*/) const {
+    return {};
+  }
   /// Drops `column` and gives its name to `copy`, in one statement.
   virtual std::string ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const;
 

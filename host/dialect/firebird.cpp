@@ -59,6 +59,25 @@ constexpr const char* kTriggers = R"(
 SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS
  WHERE RDB$RELATION_NAME = CAST(? AS VARCHAR(128)) AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0)";
 
+// A trigger's type numbers its phase and up to three actions, two bits each from bit 1 on; 2 is an update.
+constexpr const char* kUpdateTriggers = R"(
+SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS
+ WHERE RDB$RELATION_NAME = CAST(? AS VARCHAR(128)) AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$TRIGGER_INACTIVE = 0
+   AND 2 IN (BIN_AND(BIN_SHR(RDB$TRIGGER_TYPE + 1, 1), 3), BIN_AND(BIN_SHR(RDB$TRIGGER_TYPE + 1, 3), 3),
+             BIN_AND(BIN_SHR(RDB$TRIGGER_TYPE + 1, 5), 3)))";
+
+constexpr const char* kNotes = R"(
+SELECT RDB$FIELD_NAME, SUBSTRING(RDB$DESCRIPTION FROM %d) FROM RDB$RELATION_FIELDS
+ WHERE RDB$RELATION_NAME = CAST(? AS VARCHAR(128)) AND RDB$DESCRIPTION STARTING WITH %s)";
+
+constexpr std::string_view kNotePrefix = "hublo note: ";
+
+// Firebird writes 16 digits, padded with zeros: 1.2345 is 1.234500000000000 and 1e20 is 1.000000000000000e+20.
+constexpr const char* kFloatText = R"(IIF(POSITION('.' IN CAST(%0:s AS VARCHAR(60))) = 0, CAST(%0:s AS VARCHAR(60)),
+TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM
+  LEFT(CAST(%0:s AS VARCHAR(60)), POSITION('e' IN CAST(%0:s AS VARCHAR(60)) || 'e') - 1)))
+|| SUBSTRING(CAST(%0:s AS VARCHAR(60)) FROM POSITION('e' IN CAST(%0:s AS VARCHAR(60)) || 'e'))))";
+
 constexpr const char* kReaders = R"(
 SELECT DISTINCT RDB$DEPENDENT_NAME, RDB$FIELD_NAME FROM RDB$DEPENDENCIES
  WHERE RDB$DEPENDED_ON_NAME = CAST(? AS VARCHAR(128)) AND RDB$DEPENDED_ON_TYPE = 0 AND RDB$FIELD_NAME IS NOT NULL)";
@@ -92,11 +111,14 @@ Traits FirebirdTraits() {
       .length = "CHAR_LENGTH(%s)",
       // Firebird reads d/m/yyyy month first, and d.m.yyyy day first.
       .dayFirstDate = "REPLACE(%s, '/', '.')",
+      .floatText = kFloatText,
+      .secondDecimals = 4,
       .fromNoTable = " FROM RDB$DATABASE",
       .nextValue = "GEN_ID(%s, 1)",
       .advanceGenerator =
           "EXECUTE BLOCK AS DECLARE V BIGINT; BEGIN V = GEN_ID(%0:s, MAXVALUE(0, %1:d - 1 - GEN_ID(%0:s, 0))); END",
-      .catalogue = {kObjects, Format(kColumns, kPendingMark), kKeys, kOwners, kTriggers, kReaders},
+      .catalogue = {kObjects, Format(kColumns, kPendingMark), kKeys, kOwners, kTriggers, kReaders, kUpdateTriggers,
+                    Format(kNotes, kNotePrefix.size() + 1, Quoted(kNotePrefix, '\''))},
   };
 }
 
@@ -152,9 +174,16 @@ class Firebird final : public Dialect {
   }
 
   // Stored records are converted only when they are read, so only a change that cannot fail then is made in place.
-  std::optional<std::string> AlterType(std::string_view table, const Column& column, bool widens) const override {
+  std::optional<std::string> AlterType(std::string_view table, const Column& column, std::string_view /*source*/,
+                                       bool widens) const override {
     if (!widens) return std::nullopt;
     return Format("ALTER TABLE %s ALTER COLUMN %s TYPE %s", table, column.name, column.type);
+  }
+
+  // In a comment, which goes with the column and is committed with the statements around it.
+  Statements NoteColumn(std::string_view table, std::string_view column, std::string_view note) const override {
+    if (note.empty()) return {Comment(table, column, "NULL")};
+    return {Comment(table, column, Quoted(std::string(kNotePrefix) + std::string(note), '\''))};
   }
 
   std::string ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const override {

@@ -159,7 +159,8 @@ class Oracle final : public Dialect {
     return Format("ALTER TABLE %s MODIFY %s %s", table, column.name, column.notNull ? "NOT NULL" : "NULL");
   }
 
-  std::optional<std::string> AlterType(std::string_view table, const Column& column, bool widens) const override {
+  std::optional<std::string> AlterType(std::string_view table, const Column& column, std::string_view /*source*/,
+                                       bool widens) const override {
     if (!widens) return std::nullopt;
     return Format("ALTER TABLE %s MODIFY %s %s", table, column.name, column.type);
   }

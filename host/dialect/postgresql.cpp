@@ -114,6 +114,8 @@ Traits PostgreSqlTraits() {
                   {"EXTRACT", "CAST(EXTRACT(%s FROM %s) AS INTEGER)"},
                   {"TIMESTAMPADD", "(%2:s + (%1:s) * INTERVAL '1 %0:s')"}},
       .length = "CHAR_LENGTH(%s)",
+      // An integer is read from digits alone, a numeric from a point and decimals too.
+      .integralText = "CAST(%s AS NUMERIC)",
       .nextValue = "NEXTVAL('%s')",
       .advanceGenerator = "SELECT SETVAL('%0:s', %1:d - 1) FROM %0:s WHERE last_value + is_called::int < %1:d",
       .catalogue = {kObjects, kColumns, kKeys, kOwners, kTriggers},
@@ -152,9 +154,10 @@ class PostgreSql final : public Dialect {
     return std::nullopt;
   }
 
-  std::optional<std::string> AlterType(std::string_view table, const Column& column, bool /*widens*/) const override {
-    const std::string alter = Format("ALTER TABLE %0:s ALTER COLUMN %1:s TYPE %2:s USING CAST(%1:s AS %2:s)", table,
-                                     column.name, column.type);
+  std::optional<std::string> AlterType(std::string_view table, const Column& column, std::string_view source,
+                                       bool /*widens*/) const override {
+    const std::string alter = Format("ALTER TABLE %s ALTER COLUMN %s TYPE %s USING CAST(%s AS %s)", table, column.name,
+                                     column.type, source, column.type);
     return "DO " + DollarQuoted(Format(kAroundViews, Quoted(table, '\''), Quoted(Stored(column.name), '\''), alter));
   }
 

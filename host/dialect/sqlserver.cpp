@@ -136,7 +136,8 @@ class SqlServer final : public Dialect {
   // ALTER COLUMN is documented as refused for a column in a primary, foreign or unique key or an index.
   bool KeysPinNullability() const override { return true; }
 
-  std::optional<std::string> AlterType(std::string_view table, const Column& column, bool /*widens*/) const override {
+  std::optional<std::string> AlterType(std::string_view table, const Column& column, std::string_view /*source*/,
+                                       bool /*widens*/) const override {
     return AlterNullability(table, column);
   }
 

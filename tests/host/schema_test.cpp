@@ -121,6 +121,7 @@ TEST_P(SchemaRequests, RetypingFailsRatherThanLosesAnything) {
 TEST_P(SchemaRequests, RetypingKeepsEveryValueOrNamesOneThatDoesNotFit) {
   const std::string tooGreatForADouble = "'1" + std::string(400, '0') + "'";
   const std::string tooNearZeroForADouble = "'0." + std::string(400, '0') + "1'";
+  const bool onFirebird = OnFirebird();
   const struct {
     Campo de;
     const char* valor;
@@ -134,6 +135,12 @@ TEST_P(SchemaRequests, RetypingKeepsEveryValueOrNamesOneThatDoesNotFit) {
       {{"X", ftLargeint}, "9007199254740993", {"X", ftFloat}, nullptr},
       {{"X", ftFMTBcd, 18, 2}, "-1234567890123.45", {"X", ftFloat}, "-1234567890123.45"},
       {{"X", ftFMTBcd, 18, 2}, "-12345678901234.56", {"X", ftFloat}, nullptr},
+      {{"X", ftFloat}, "1.2345", {"X", ftString, 30}, "1.2345"},
+      {{"X", ftFloat}, "-1.0e20", {"X", ftString, 30}, "-1e+20"},
+      // Firebird writes no more than 16 digits.
+      {{"X", ftFloat}, "1.2345678901234568e+20", {"X", ftString, 30}, onFirebird ? nullptr : "1.2345678901234568e+20"},
+      {{"X", ftFloat}, "0.5", {"X", ftString, 3}, "0.5"},
+      {{"X", ftFloat}, "0.25", {"X", ftString, 3}, nullptr},
       {{"X", ftInteger}, "32768", {"X", ftSmallint}, nullptr},
       {{"X", ftInteger}, "-32768", {"X", ftSmallint}, "-32768"},
       {{"X", ftString, 30}, "'1.0000001'", {"X", ftFMTBcd, 15, 2}, nullptr},
@@ -141,6 +148,8 @@ TEST_P(SchemaRequests, RetypingKeepsEveryValueOrNamesOneThatDoesNotFit) {
       {{"X", ftString, 30}, "'32768'", {"X", ftSmallint}, nullptr},
       {{"X", ftString, 30}, "' 1.50'", {"X", ftFMTBcd, 15, 2}, "1.50"},
       {{"X", ftString, 30}, "'12345678901234'", {"X", ftLargeint}, "12345678901234"},
+      {{"X", ftString, 30}, "'5.0'", {"X", ftInteger}, "5"},
+      {{"X", ftString, 30}, "'1.'", {"X", ftSmallint}, "1"},
       {{"X", ftString, 30}, "'-9223372036854775808'", {"X", ftLargeint}, "-9223372036854775808"},
       {{"X", ftString, 30}, "'0.1'", {"X", ftFloat}, "0.1"},
       {{"X", ftString, 30}, "'0.30000000000000004'", {"X", ftFloat}, nullptr},
@@ -150,6 +159,18 @@ TEST_P(SchemaRequests, RetypingKeepsEveryValueOrNamesOneThatDoesNotFit) {
       {{"X", ftString, 30}, "'01/02/2021 10:30:00'", {"X", ftDate}, nullptr},
       {{"X", ftString, 30}, "'01/02/2021 10:30:00'", {"X", ftTimeStamp}, "2021-02-01 10:30:00"},
       {{"X", ftString, 30}, "'01/02/2021 25:00:00'", {"X", ftTimeStamp}, nullptr},
+      // Firebird keeps a second to four places, PostgreSQL to six.
+      {{"X", ftString, 30}, "'01/02/2021 10:30:00.1234'", {"X", ftTimeStamp}, "2021-02-01 10:30:00.1234"},
+      {{"X", ftString, 30},
+       "'01/02/2021 10:30:00.12345'",
+       {"X", ftTimeStamp},
+       onFirebird ? nullptr : "2021-02-01 10:30:00.12345"},
+      {{"X", ftString, 30}, "'01/02/2021 10:30:00.1234567'", {"X", ftTimeStamp}, nullptr},
+      {{"X", ftString, 30}, "'10:30:00.1234'", {"X", ftTime}, "10:30:00.1234"},
+      {{"X", ftString, 30}, "'10:30:00.12345'", {"X", ftTime}, onFirebird ? nullptr : "10:30:00.12345"},
+      {{"X", ftString, 30}, "'10:30:00.1234567'", {"X", ftTime}, nullptr},
+      {{"X", ftString, 30}, "'25:00:00'", {"X", ftTime}, nullptr},
+      {{"X", ftString, 30}, "'abc'", {"X", ftTime}, nullptr},
       {{"X", ftString, 30}, "'01/01/0000'", {"X", ftDate}, nullptr},
       {{"X", ftMemo}, "'12'", {"X", ftInteger}, "12"},
       {{"X", ftMemo}, "'12\n'", {"X", ftInteger}, nullptr},
@@ -191,16 +212,36 @@ TEST_P(SchemaRequests, ARetypeUnderAViewIsAllOrNothing) {
 }
 
 TEST_P(SchemaRequests, ARetypeThatTheTableRefusesMidwayChangesNothing) {
-  // Firebird copies the values with an UPDATE, which the table's own triggers see and may refuse.
-  conv->CriarTRIGGER("TBU", "T", Before, {OnUpdate}, Trigger("NEW.ID = NULL"));
+  // Firebird copies the values with an UPDATE, which meets checks that the stored rows were never held to.
+  Exec(Format("ALTER TABLE T ADD CONSTRAINT CKT CHECK (ID > 1)%s", OnFirebird() ? "" : " NOT VALID"));
   const Snapshot before = TakeSnapshot(*session);
   const std::string error = ErrorOf([&] { conv->MudarTipoCampo("T", "NOME", ftString, 9); });
   if (OnFirebird()) {
-    EXPECT_NE(error, "");
+    EXPECT_THAT(error, HasSubstr("CKT"));
     EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
   } else {
     EXPECT_EQ(error, "");
     EXPECT_THAT(Select("SELECT NOME FROM T ORDER BY ID"), ElementsAre("Conceição", "NULL"));
+  }
+}
+
+TEST_P(SchemaRequests, ARetypeRunsNoTriggerOfTheTableAndLeavesThemOnWhereverItWasStopped) {
+  // Row 2 has no PAI, which the trigger would give it.
+  conv->CriarTRIGGER("TBIU", "T", Before, {OnInsert, OnUpdate}, Trigger("NEW.PAI = 1"));
+  const auto retype = [](host::Session& on) { TnDMConvBase(on).MudarTipoCampo("T", "NOME", ftString, 9); };
+  session.reset();
+  const auto start = database->Copy();
+  const std::size_t stops = RunTraced(*database, retype).stoppingPoints.size();
+  // The last run is not stopped.
+  for (std::size_t stop = 0; stop <= stops; ++stop) {
+    auto copy = start->Copy();
+    const Trace trace = RunTraced(*copy, retype, stop);
+    Open(std::move(copy));
+    retype(*session);
+    const std::string where = stop < stops ? trace.stoppingPoints.back() : "not stopped";
+    EXPECT_THAT(Select("SELECT NOME, PAI FROM T ORDER BY ID"), ElementsAre("Conceição|1", "NULL|NULL")) << where;
+    Exec("UPDATE T SET CONTA = CONTA");
+    EXPECT_THAT(Select("SELECT PAI FROM T ORDER BY ID"), ElementsAre("1", "1")) << where;
   }
 }
 
