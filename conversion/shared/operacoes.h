@@ -20,17 +20,21 @@ inline constexpr SeqETipo kAjusteDoDocumento[] = {{1, 1}, {2, 6}};  // table 5.3
 inline constexpr SeqETipo kControleDeCredito[] = {{1, 5}};          // register 1200
 inline constexpr SeqETipo kUsoDeCredito[] = {{1, 10}};              // register 1210
 
-// Operation groups that several releases add to.
+// Operation groups that steps add operations to, each named once.
 inline constexpr int kGrupoSubstituicaoTributaria = 6;
+inline constexpr int kGrupoIss = 8;
 inline constexpr int kGrupoDcipSC = 16;
 inline constexpr int kGrupoIcmsRS = 20;
+inline constexpr int kGrupoIcms = 21;
 inline constexpr int kGrupoSimplesNacional = 27;
 inline constexpr int kGrupoAjustesSC = 41;
 inline constexpr int kGrupoAjustesRN = 49;
+inline constexpr int kGrupoAjustesMT = 58;
 inline constexpr int kGrupoDocumentoRJ = 60;
 inline constexpr int kGrupoAjustesBA = 61;
 inline constexpr int kGrupoAjustesPE = 64;
 inline constexpr int kGrupoAjustesGO = 69;
+inline constexpr int kGrupoAjustesES = 73;
 inline constexpr int kGrupoAjustesPR = 78;
 inline constexpr int kGrupoIcmsAM = 1301;
 
