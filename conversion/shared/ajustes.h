@@ -10,8 +10,8 @@
 // End dates of adjustment codes, which the states close and reopen from release to release.
 namespace hublo {
 
-/// One adjustment row of an operation.
-struct LinhaDeAjuste {
+/// One adjustment row of an operation, by its SEQ and type.
+struct SeqETipo {
   int seq;
   int tipo;
 };
@@ -21,7 +21,7 @@ struct LinhaDeAjuste {
 struct LinhasDeAjuste {
   constexpr LinhasDeAjuste() = default;
   /// One row, by SEQ and type. Implicit, so that a row of a table reads as the row itself.
-  constexpr LinhasDeAjuste(LinhaDeAjuste linha) : seq(linha.seq), tipo(linha.tipo) {}
+  constexpr LinhasDeAjuste(SeqETipo linha) : seq(linha.seq), tipo(linha.tipo) {}
 
   std::optional<int> seq;
   std::optional<int> tipo;
@@ -40,12 +40,17 @@ constexpr LinhasDeAjuste DaSequencia(int seq) {
   return linhas;
 }
 
+/// An adjustment row's SEQ, where a bare number would not say what it is.
+struct Seq {
+  int numero;
+};
+
 /// The rows of one adjustment code; of one state and SEQ too, where given.
-constexpr LinhasDeAjuste DoCodigo(std::string_view codigo, std::string_view estado = {}, std::optional<int> seq = {}) {
+constexpr LinhasDeAjuste DoCodigo(std::string_view codigo, std::string_view estado = {}, std::optional<Seq> seq = {}) {
   LinhasDeAjuste linhas;
   linhas.codigo = codigo;
   linhas.estado = estado;
-  linhas.seq = seq;
+  if (seq) linhas.seq = seq->numero;
   return linhas;
 }
 

@@ -33,7 +33,7 @@ void SubstituirOperacoesDcip(TnDMConvBase& conv) {
   conv.IncProgresso("Atualização Operação DCIP - Quadros DIME 15 e 16...");
   EmTransacao(conv, [&] {
     for (const CodigoOperacao operacao : kSubstituidas) {
-      for (const LinhaDeAjuste& linha : kAjusteDoDocumento)
+      for (const SeqETipo& linha : kAjusteDoDocumento)
         AlterarDataFim(conv, {operacao, DaSequencia(linha.seq), kUltimoDia});
     }
   });

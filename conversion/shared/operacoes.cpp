@@ -8,7 +8,7 @@ void Anuncio(TnDMConvBase& conv, std::string_view mensagem, const Argumentos&...
   if (mensagem != SemAnuncio) conv.IncProgresso(Format(mensagem, argumentos...));
 }
 
-void CriarAjuste(TnDMConvBase& conv, std::string_view estado, LinhaDeAjuste linha, const OperacaoDeAjuste& operacao) {
+void CriarAjuste(TnDMConvBase& conv, std::string_view estado, SeqETipo linha, const OperacaoDeAjuste& operacao) {
   CriarOperacaoFisAjuste(
       conv, {operacao.codigo, linha.seq, linha.tipo, operacao.inicio, operacao.fim, operacao.ajuste, estado});
 }
@@ -49,7 +49,7 @@ void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo,
   CriarOperacoes(conv, modelo, std::span(operacoes), mensagem);
 }
 
-void AcrescentarAjustes(TnDMConvBase& conv, std::string_view estado, LinhaDeAjuste linha,
+void AcrescentarAjustes(TnDMConvBase& conv, std::string_view estado, SeqETipo linha,
                         std::span<const OperacaoDeAjuste> operacoes, std::string_view mensagem) {
   for (const OperacaoDeAjuste& operacao : operacoes) {
     Anuncio(conv, mensagem, estado, operacao.ajuste);

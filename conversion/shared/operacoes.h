@@ -13,24 +13,28 @@
 namespace hublo {
 
 // The adjustment rows that an operation gets, by the SPED table or register its code is for.
-inline constexpr LinhaDeAjuste kAjusteDaApuracao[] = {{1, 2}};           // table 5.1.1
-inline constexpr LinhaDeAjuste kAjusteDaApuracaoST[] = {{1, 3}};         // table 5.1.1, tax substitution
-inline constexpr LinhaDeAjuste kValorDeclaratorio[] = {{1, 7}};          // table 5.2
-inline constexpr LinhaDeAjuste kAjusteDoDocumento[] = {{1, 1}, {2, 6}};  // table 5.3
-inline constexpr LinhaDeAjuste kControleDeCredito[] = {{1, 5}};          // register 1200
-inline constexpr LinhaDeAjuste kUsoDeCredito[] = {{1, 10}};              // register 1210
+inline constexpr SeqETipo kAjusteDaApuracao[] = {{1, 2}};           // table 5.1.1
+inline constexpr SeqETipo kAjusteDaApuracaoST[] = {{1, 3}};         // table 5.1.1, tax substitution
+inline constexpr SeqETipo kValorDeclaratorio[] = {{1, 7}};          // table 5.2
+inline constexpr SeqETipo kAjusteDoDocumento[] = {{1, 1}, {2, 6}};  // table 5.3
+inline constexpr SeqETipo kControleDeCredito[] = {{1, 5}};          // register 1200
+inline constexpr SeqETipo kUsoDeCredito[] = {{1, 10}};              // register 1210
 
-// Operation groups that several releases add to.
+// Operation groups that steps add operations to, each named once.
 inline constexpr int kGrupoSubstituicaoTributaria = 6;
+inline constexpr int kGrupoIss = 8;
 inline constexpr int kGrupoDcipSC = 16;
 inline constexpr int kGrupoIcmsRS = 20;
+inline constexpr int kGrupoIcms = 21;
 inline constexpr int kGrupoSimplesNacional = 27;
 inline constexpr int kGrupoAjustesSC = 41;
 inline constexpr int kGrupoAjustesRN = 49;
+inline constexpr int kGrupoAjustesMT = 58;
 inline constexpr int kGrupoDocumentoRJ = 60;
 inline constexpr int kGrupoAjustesBA = 61;
 inline constexpr int kGrupoAjustesPE = 64;
 inline constexpr int kGrupoAjustesGO = 69;
+inline constexpr int kGrupoAjustesES = 73;
 inline constexpr int kGrupoAjustesPR = 78;
 inline constexpr int kGrupoIcmsAM = 1301;
 
@@ -39,7 +43,7 @@ struct ModeloDeOperacao {
   int grupo;
   Lancamento lancamento;
   /// Each of them takes the operation's adjustment code and dates.
-  std::span<const LinhaDeAjuste> linhas;
+  std::span<const SeqETipo> linhas;
   std::string_view classificacao = {};
 };
 
@@ -69,7 +73,7 @@ void CriarOperacoes(TnDMConvBase& conv, const ModeloDeOperacao& modelo,
                     std::initializer_list<OperacaoDeAjuste> operacoes, std::string_view mensagem = kCriandoOperacao);
 
 /// One more adjustment row for each of these operations, which exist.
-void AcrescentarAjustes(TnDMConvBase& conv, std::string_view estado, LinhaDeAjuste linha,
+void AcrescentarAjustes(TnDMConvBase& conv, std::string_view estado, SeqETipo linha,
                         std::span<const OperacaoDeAjuste> operacoes, std::string_view mensagem = kCriandoOperacao);
 
 /// An operation for a code of table 5.3, announced by its number and created in a transaction of its own.

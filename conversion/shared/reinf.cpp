@@ -71,8 +71,8 @@ std::optional<Variant> LerNumeroDoProcesso(const Variant& texto) {
 
 const Evento& Procurar(TneReinfEvento procurado) {
   using enum TneReinfEvento;
-  constexpr Coluna kEstab{{"CODIGOESTAB", ftSmallint, NotNull}};
-  constexpr Coluna kCompetencia{{"COMPETENCIA", ftDate, NotNull}};
+  constexpr Coluna kEstab{kEstabDoEvento};
+  constexpr Coluna kCompetencia{kCompetenciaDoEvento};
   constexpr Coluna kOutraEmpresa{{"CODIGOOUTEMP", ftSmallint, NotNull}};
   constexpr Indice kPorEstab{"EMPESTAB", "CODIGOEMPRESA, CODIGOESTAB"};
   constexpr std::string_view kChaveMensal = "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPETENCIA";

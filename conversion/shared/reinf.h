@@ -8,6 +8,10 @@
 // EFD-Reinf events kept their contents as named texts in ESOCIALDADOS, until each got a table of its own.
 namespace hublo {
 
+/// The establishment and the month by which most events' tables are kept.
+inline constexpr Campo kEstabDoEvento{"CODIGOESTAB", ftSmallint, NotNull};
+inline constexpr Campo kCompetenciaDoEvento{"COMPETENCIA", ftDate, NotNull};
+
 /// Creates the event's table, moves its transactions there and marks the event as moved.
 ///
 /// A transaction that lacks a value for a NOT NULL column stays where it is, and so does one whose value a column with

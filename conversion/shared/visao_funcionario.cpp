@@ -244,10 +244,15 @@ std::string Acrescentar(std::string select, std::span<const Acrescimo> acrescimo
   for (const Acrescimo& acrescimo : acrescimos) {
     if (VerStrToLongWord(acrescimo.release, kPartes) > VerStrToLongWord(release, kPartes)) break;
     const std::size_t lugar = select.find(acrescimo.depoisDe);
-    // Inserted elsewhere, the text would surface only as the server's syntax error, far from its cause.
+    // Inserted elsewhere, the text would surface only as the server's syntax error, far from its cause; where the
+    // place stands twice, the first may not be the one meant.
     if (lugar == std::string::npos) {
       throw Erro(
           Format("the employee view of release %s has no \"%s\" to add to", acrescimo.release, acrescimo.depoisDe));
+    }
+    if (select.find(acrescimo.depoisDe, lugar + 1) != std::string::npos) {
+      throw Erro(
+          Format("the employee view of release %s has \"%s\" more than once", acrescimo.release, acrescimo.depoisDe));
     }
     select.insert(lugar + acrescimo.depoisDe.size(), acrescimo.texto);
   }

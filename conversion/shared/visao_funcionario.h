@@ -14,7 +14,7 @@ struct Acrescimo {
 };
 
 /// `select` with the additions of the releases up to `release`, in their order. Raises for an addition whose
-/// `depoisDe` the text lacks.
+/// `depoisDe` the text lacks or holds more than once.
 std::string Acrescentar(std::string select, std::span<const Acrescimo> acrescimos, std::string_view release);
 
 /// The SELECT of the view FUNCIONARIO as it is from `release` (such as "21.4.0") on: each contract with its person

@@ -16,9 +16,11 @@ TEST(EmployeeView, TakesTheAdditionsUpToTheRelease) {
   EXPECT_EQ(Acrescentar("SELECT A.X FROM A", kAcrescimos, "21.6.0"), "SELECT A.X, A.Y, A.Z FROM A");
 }
 
-TEST(EmployeeView, AnAdditionWithoutItsPlaceRaisesNamingReleaseAndPlace) {
+TEST(EmployeeView, AnAdditionWithoutItsPlaceOrWithTwoRaisesNamingReleaseAndPlace) {
   EXPECT_THAT(ErrorOf([] { Acrescentar("SELECT A.X FROM A", kAcrescimos, "21.7.0"); }),
-              testing::AllOf(HasSubstr("21.7.0"), HasSubstr("\"B.W\"")));
+              testing::AllOf(HasSubstr("21.7.0"), HasSubstr("\"B.W\" to add to")));
+  EXPECT_THAT(ErrorOf([] { Acrescentar("SELECT A.X FROM A WHERE A.X > 0", kAcrescimos, "21.4.0"); }),
+              testing::AllOf(HasSubstr("21.4.0"), HasSubstr("\"A.X\" more than once")));
 }
 
 }  // namespace

@@ -181,11 +181,12 @@ TEST(Arrows, TheHostKnowsNoRelease) {
 }
 
 TEST(Arrows, OnlyThePlatformLayerCallsTheOperatingSystem) {
-  // The headers through which a program reaches the system, and the calls that do so through the standard library.
+  // The headers through which a program reaches the system, and the calls that do so through the standard library:
+  // reading a clock or opening a file is one too, though <chrono> itself is only the calendar.
   static const std::regex kSystemHeader(
       R"(^(unistd|fcntl|dlfcn|spawn|link|signal|pwd|grp|termios|poll|dirent|windows|errno|locale|time|stdio|stdlib)\.h$|^sys/|^(cstdlib|cstdio|csignal|clocale|ctime|cerrno|fstream|thread)$)");
   static const std::regex kSystemCall(
-      R"(\b(getenv|setenv|unsetenv|system|popen|fork|exec[lv]p?e?|dlopen|dlsym|isatty|waitpid|posix_spawnp?|setlocale|localtime(_r)?|getpass)\s*\(|\bstd::this_thread\b|\bstd::filesystem::(exists|is_\w+|directory_iterator|recursive_directory_iterator|remove(_all)?|copy(_file)?|rename|create_\w+|current_path|temp_directory_path|file_size|last_write_time|status|read_symlink|canonical)\b)");
+      R"(\b(getenv|setenv|unsetenv|system|popen|fork|exec[lv]p?e?|dlopen|dlsym|isatty|waitpid|posix_spawnp?|setlocale|localtime(_r)?|getpass)\s*\(|\b(system|steady|high_resolution|utc|tai|gps|file)_clock::now\b|\b(std::)?[io]?fstream\b|\bf(re)?open\s*\(|\bstd::this_thread\b|\bstd::filesystem::(exists|is_\w+|directory_iterator|recursive_directory_iterator|remove(_all)?|copy(_file)?|rename|create_\w+|current_path|temp_directory_path|file_size|last_write_time|status|read_symlink|canonical)\b)");
   Lines calls;
   for (const Source& source : Product()) {
     if (source.In("host/platform/")) continue;

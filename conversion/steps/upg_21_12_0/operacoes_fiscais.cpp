@@ -11,8 +11,8 @@ void CriarDebitoEspecialES(TnDMConvBase& conv) {
     CriarOperacaoFis(
         conv,
         {48448,
-         "DÉBITO ESPECIAL: a recolher ou recolhido extra-apuração, adicional decorrente do art. 4º da Lei 10.630\t", 73,
-         LancaOutraOpe, "DÉBITO ESPECIAL"});
+         "DÉBITO ESPECIAL: a recolher ou recolhido extra-apuração, adicional decorrente do art. 4º da Lei 10.630\t",
+         kGrupoAjustesES, LancaOutraOpe, "DÉBITO ESPECIAL"});
     CriarOperacaoFisAjuste(conv, {48448, 1, 2, 2020y / 6 / 1, kSemFim, "050505", "ES"});
   });
 }

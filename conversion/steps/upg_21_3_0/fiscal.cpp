@@ -1,4 +1,5 @@
 #include "conversion/shared/ecf.h"
+#include "conversion/shared/operacoes.h"
 #include "framework/operacao_fiscal.h"
 #include "grupos.h"
 
@@ -92,7 +93,7 @@ void CriarCreditoArmazemGeralSC(TnDMConvBase& conv) {
       .codigo = 74678,
       .descricao =
           "Crédito do ICMS de mercadoria recebida do armazém-geral, por conta e ordem do estabelecimento depositante situado em outra unidade da Federação.",
-      .grupo = 16,
+      .grupo = kGrupoDcipSC,
       .lancamento = LancaOpeCompl,
       .classificacao = "DCIP T2 89"};
   constexpr OperacaoFisAjuste kAjustes[] = {

@@ -1,6 +1,7 @@
 // Release 21.3.1: what each establishment has fetched from Santa Catarina's web service for fiscal documents.
 
 #include "conversion/contract/step.h"
+#include "conversion/shared/chaves_usuais.h"
 
 namespace hublo {
 namespace {
@@ -27,13 +28,12 @@ void CriarTabelasDoWebServiceSC(TnDMConvBase& conv) {
               "CODIGOEMPRESA, CODIGOESTAB, TIPOXML, MOVIMENTO, DATADOCUMENTO, CHAVEACESSO");
 
   conv.IncProgresso("Criando FKWEBSERVICESCCONSUMOCFGESTAB");
-  conv.CriarCONSTRAINTS("WEBSERVICESCCONSUMO", "FKWEBSERVICESCCONSUMOCFGESTAB", "CODIGOEMPRESA, CODIGOESTAB",
-                        "CFGESTABFIS");
+  conv.CriarCONSTRAINTS("WEBSERVICESCCONSUMO", "FKWEBSERVICESCCONSUMOCFGESTAB", kChaveDoEstab, "CFGESTABFIS");
   conv.IncProgresso("Criando FKWEBSERVICESCCONSUMOMODELO");
   conv.CriarCONSTRAINTS("WEBSERVICESCCONSUMO", "FKWEBSERVICESCCONSUMOMODELO", "CDMODELO", "MODELODOCUMENTOSPED",
                         "CODIGOMODELO");
   conv.IncProgresso("Criando FKWEBSERVICESCXMLCFGESTAB");
-  conv.CriarCONSTRAINTS("WEBSERVICESCXML", "FKWEBSERVICESCXMLCFGESTAB", "CODIGOEMPRESA, CODIGOESTAB", "CFGESTABFIS");
+  conv.CriarCONSTRAINTS("WEBSERVICESCXML", "FKWEBSERVICESCXMLCFGESTAB", kChaveDoEstab, "CFGESTABFIS");
 }
 
 }  // namespace

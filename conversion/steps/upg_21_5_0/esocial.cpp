@@ -1,5 +1,6 @@
 #include "framework/esocial.h"
 #include "conversion/shared/chaves_usuais.h"
+#include "conversion/shared/eventos.h"
 
 #include "framework/esocial_tabelas.h"
 #include "grupos.h"
@@ -54,14 +55,13 @@ void CriarTabelaDoS2210(TnDMConvBase& conv) {
 
 // The named texts of earlier S-2210 transactions are dropped, not moved.
 void PassarS2210ParaSuaTabela(TnDMConvBase& conv) {
-  constexpr int kESocial = 1;
-
   conv.Reconectar();
   EmTransacao(conv, [&] {
     conv.IncProgresso("Atualizando evento S-2210 na tabela ESOCIALPRECED...");
     conv.ExecutarSQL(
         SqlUpdate("ESOCIALPRECED", {{"UTILIZANOVAESTRUTURADADOS", TnNaoSimEnum::EnumToValue(TnNaoSim::Sim)}},
-                  {{"ESCRITURACAO", kESocial}, {"EVENTO", TnEsocialEventoEnum::EnumToText(TneSocialEvento::S2210)}}),
+                  {{"ESCRITURACAO", Escrituracao::ESocial},
+                   {"EVENTO", TnEsocialEventoEnum::EnumToText(TneSocialEvento::S2210)}}),
         {neKeyViolation});
     conv.IncProgresso("Removendo evento S-2210 na tabela ESOCIALDADOS...");
     conv.ExecutarSQL(

@@ -1,3 +1,4 @@
+#include "conversion/shared/novos_campos.h"
 #include "conversion/shared/visao_funcionario.h"
 #include "grupos.h"
 
@@ -21,9 +22,7 @@ void CriarDataEfeito(TnDMConvBase& conv, std::string_view tabela, Posicao posica
 
 /// Until now a date had only one salary, which becomes its first.
 void CriarSequencia(TnDMConvBase& conv, std::string_view tabela, std::string_view campo, Posicao posicao) {
-  conv.IncProgresso(Format("Criando campo %s na tabela %s", campo, tabela));
-  conv.CriarCampo(tabela, {campo, ftSmallint, NotNull}, posicao,
-                  Format("update %0:s set %1:s = 1 where %1:s is null", tabela, campo));
+  AdicionarCampos(conv, tabela, "Criando campo %s na tabela %s", {{{campo, ftSmallint, NotNull}, posicao, 1}});
 }
 
 /// A foreign key to FUNCSALARIO.

@@ -1,3 +1,4 @@
+#include "conversion/shared/operacoes.h"
 #include "framework/operacao_fiscal.h"
 #include "grupos.h"
 
@@ -62,7 +63,8 @@ void CriarOperacaoDoTotalDaFaixa(TnDMConvBase& conv) {
   EmTransacao(conv, [&] {
     conv.IncProgresso("Criando Operacao Fiscal 465 - Valor total Faixa Uniprofissonal...");
     CriarOperacaoFis(
-        conv, {.codigo = 465, .descricao = "Valor total Faixa Uniprofissonal", .grupo = 8, .lancamento = NaoLanca});
+        conv,
+        {.codigo = 465, .descricao = "Valor total Faixa Uniprofissonal", .grupo = kGrupoIss, .lancamento = NaoLanca});
   });
 }
 

@@ -1,5 +1,6 @@
 #include "conversion/shared/ajustes.h"
 #include "conversion/shared/novos_campos.h"
+#include "conversion/shared/operacoes.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -16,7 +17,7 @@ void CriarOperacaoDeDebitosEspeciais(TnDMConvBase& conv) {
   EmTransacao(conv, [&] {
     CriarOperacaoFis(conv, {.codigo = 1617,
                             .descricao = "Débitos Especiais",
-                            .grupo = 21,
+                            .grupo = kGrupoIcms,
                             .lancamento = LancaOutraOpe,
                             .classificacao = "ICMS 19"});
   });

@@ -12,10 +12,10 @@ void CriarSubApuracaoProdepePE(TnDMConvBase& conv) {
   EmTransacao(conv, [&] {
     CriarOperacoesFis(
         conv, "Inserindo novas operações fiscais - ICMS/PE 5.1.1...",
-        {{35760, "Estorno de créditos: sub-apuração Prodepe (transferência de saldo credor para o mês seguinte)", 64,
-          LancaOutraOpe, "Estorno de Crédito"},
-         {35765, "Outros créditos: sub-apuração Prodepe (transferência de saldo credor do mês anterior)", 64,
-          LancaOutraOpe, "Outro Crédito"}});
+        {{35760, "Estorno de créditos: sub-apuração Prodepe (transferência de saldo credor para o mês seguinte)",
+          kGrupoAjustesPE, LancaOutraOpe, "Estorno de Crédito"},
+         {35765, "Outros créditos: sub-apuração Prodepe (transferência de saldo credor do mês anterior)",
+          kGrupoAjustesPE, LancaOutraOpe, "Outro Crédito"}});
     CriarAjustesFis(conv, "Inserindo novos ajustes operações fiscais - ICMS/PE 5.1.1...",
                     {{35760, 1, 2, kInicio, kSemFim, "010161", "PE"}, {35765, 1, 2, kInicio, kSemFim, "020160", "PE"}});
   });
@@ -50,7 +50,7 @@ void AtualizarDiferencialDeAliquotaMT(TnDMConvBase& conv) {
     }
     for (const auto& [operacao, ajuste, descricao] : kDiferenciaisMT) {
       CriarOperacoesFis(conv, Format("Inserindo novas operações fiscais - ICMS MT%s...", ajuste),
-                        {{operacao, descricao, 58, LancaOpeCompl, "Recolhimentos"}});
+                        {{operacao, descricao, kGrupoAjustesMT, LancaOpeCompl, "Recolhimentos"}});
     }
     for (const auto& [operacao, ajuste, descricao] : kDiferenciaisMT) {
       CriarAjustesFis(

@@ -132,7 +132,7 @@ void DatarOperacoesRS(TnDMConvBase& conv) {
 
 void DatarLinhasRS(TnDMConvBase& conv) {
   std::vector<FimDeAjuste> ajustes;
-  for (const LinhaDeAjuste linha : {LinhaDeAjuste{2, 6}, LinhaDeAjuste{1, 1}}) {
+  for (const SeqETipo linha : {SeqETipo{2, 6}, SeqETipo{1, 1}}) {
     for (const auto& [operacao, fim, rotulo] : kPares) ajustes.push_back({operacao, linha, fim, rotulo});
   }
   ajustes.insert(ajustes.end(), std::begin(kLinhas), std::end(kLinhas));

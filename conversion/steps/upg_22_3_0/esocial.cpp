@@ -1,4 +1,5 @@
 #include "conversion/shared/leiaute_esocial.h"
+#include "conversion/shared/novos_campos.h"
 #include "grupos.h"
 
 namespace hublo {
@@ -36,16 +37,10 @@ void AtualizarUnidadesDeDose(TnDMConvBase& conv) {
   });
 }
 
-void CriarCampoCnpjResp(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo CNPJRESP na Tabela ESOCIALRET5011IDEESTAB...");
-  conv.CriarCampo("ESOCIALRET5011IDEESTAB", {"CNPJRESP", ftString, 14}, Posicao{11});
-}
-
-void CriarCampoClassTrib(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando Campo CLASSTRIB na Tabela ESOCIALRET5001IDEESTABLOT...");
-  conv.CriarCampo("ESOCIALRET5001IDEESTABLOT", {"CLASSTRIB", ftString, 2}, Posicao{7});
+void CriarCamposDosRetornos(TnDMConvBase& conv) {
+  constexpr std::string_view kCriandoCampo = "Criando Campo %s na Tabela %s...";
+  AdicionarCampos(conv, "ESOCIALRET5011IDEESTAB", kCriandoCampo, {{{"CNPJRESP", ftString, 14}, Posicao{11}}});
+  AdicionarCampos(conv, "ESOCIALRET5001IDEESTABLOT", kCriandoCampo, {{{"CLASSTRIB", ftString, 2}, Posicao{7}}});
 }
 
 // Every company on eSocial gets the events it lacks, from the date of its latest configuration.
@@ -70,8 +65,7 @@ void InserirEventosDoLeiauteSimplificado(TnDMConvBase& conv) {
 
 void ConverterESocial(TnDMConvBase& conv) {
   AtualizarUnidadesDeDose(conv);
-  CriarCampoCnpjResp(conv);
-  CriarCampoClassTrib(conv);
+  CriarCamposDosRetornos(conv);
   InserirEventosDoLeiauteSimplificado(conv);
 }
 

@@ -5,15 +5,17 @@
 namespace hublo {
 namespace {
 
+/// The recovery procedure that the services configured so far are given; services added later may have none.
+constexpr int kRecuperacaoDosServicosExistentes = 5;
+
 void CriarCampoRecuperacaoProcedimento(TnDMConvBase& conv) {
   AdicionarCampos(conv, "JOBCONFIGSERVICO", "Criando campo JOBCONFIGSERVICO.RECUPERACAOPROCEDIMENTO...",
-                  {{{"RECUPERACAOPROCEDIMENTO", ftSmallint}, Posicao{13}, 5}});
+                  {{{"RECUPERACAOPROCEDIMENTO", ftSmallint}, Posicao{13}, kRecuperacaoDosServicosExistentes}});
 }
 
 void CriarCampoQtdeRecuperacao(TnDMConvBase& conv) {
-  conv.Reconectar();
-  conv.IncProgresso("Criando campo JOBCONFIGURACAO.QTDERECUPERACAO...");
-  conv.CriarCampo("JOBCONFIGURACAO", {"QTDERECUPERACAO", ftInteger}, Posicao{11});
+  AdicionarCampos(conv, "JOBCONFIGURACAO", "Criando campo JOBCONFIGURACAO.QTDERECUPERACAO...",
+                  {{{"QTDERECUPERACAO", ftInteger}, Posicao{11}}});
   AcompanharColunasDaTabela(conv, kChaveDaConfiguracao);
 }
 

@@ -103,8 +103,8 @@ constexpr OperacaoDeAjuste kDocumentoSC[] = {
 };
 
 // The second row is created with the wrong type; CorrigirTipoDosAjustesDeDocumentoSC replaces it.
-constexpr LinhaDeAjuste kLinhaErrada{2, 7};
-constexpr LinhaDeAjuste kLinhasIniciais[] = {{1, 1}, kLinhaErrada};
+constexpr SeqETipo kLinhaErrada{2, 7};
+constexpr SeqETipo kLinhasIniciais[] = {{1, 1}, kLinhaErrada};
 
 void CriarAjustesDeDocumentoSC(TnDMConvBase& conv) {
   conv.Reconectar();

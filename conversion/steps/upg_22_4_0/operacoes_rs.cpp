@@ -163,7 +163,7 @@ constexpr TextoDeOperacao kTransferencias[] = {
 
 void CriarOperacoesEAnexosRS(TnDMConvBase& conv) {
   // CompletarAjustesDeDocumentoRS adds the second row.
-  constexpr LinhaDeAjuste kPrimeiraLinha[] = {{1, 1}};
+  constexpr SeqETipo kPrimeiraLinha[] = {{1, 1}};
 
   conv.Reconectar();
   EmTransacao(conv, [&] {

@@ -90,7 +90,6 @@ void CriarAjustesSC(TnDMConvBase& conv) {
   });
 }
 
-constexpr int kGrupoAjustesES = 73;
 constexpr Data kInicioES = 2021y / 6 / 1;
 
 constexpr OperacaoDeAjuste kCreditosES[] = {

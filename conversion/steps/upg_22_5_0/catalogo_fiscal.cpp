@@ -30,7 +30,7 @@ constexpr CodigoDoE115 kNovosCodigosDaLei5005[] = {
 
 void TrocarCodigosDaLei5005(TnDMConvBase& conv) {
   constexpr int kGrupoLei5005 = 68;
-  constexpr LinhaDeAjuste kAntiga = kValorDeclaratorio[0];
+  constexpr SeqETipo kAntiga = kValorDeclaratorio[0];
   constexpr Data kInicio = 2021y / 7 / 1;
 
   conv.Reconectar();

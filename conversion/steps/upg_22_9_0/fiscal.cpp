@@ -124,8 +124,8 @@ void ReabrirAjustesSC(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Alterando data fim dos códigos de ajuste SC10000077 e SC044001");
   EmTransacao(conv, [&] {
-    AlterarDataFim(conv, {1878, LinhaDeAjuste{.seq = 2, .tipo = 1}, kSemFim});
-    AlterarDataFim(conv, {15125, LinhaDeAjuste{.seq = 1, .tipo = 15}, kSemFim});
+    AlterarDataFim(conv, {1878, SeqETipo{.seq = 2, .tipo = 1}, kSemFim});
+    AlterarDataFim(conv, {15125, SeqETipo{.seq = 1, .tipo = 15}, kSemFim});
   });
 }
 

@@ -34,7 +34,9 @@ void CriarEventoS3500(TnDMConvBase& conv) {
   if (!AnunciarPrecedencia(conv, "S-3500")) return;
   EmTransacao(conv, [&] {
     conv.ExecutarSQL(
-        "UPDATE ESOCIALPRECED SET ORDEM = ORDEM + 1 WHERE (ESCRITURACAO = 1) AND (ORDEM > 0) AND (ORDEM < 99) AND ({LEFT(EVENTO, 1)} = 'S')",
+        Format(
+            "UPDATE ESOCIALPRECED SET ORDEM = ORDEM + 1 WHERE (ESCRITURACAO = %d) AND (ORDEM > 0) AND (ORDEM < 99) AND ({LEFT(EVENTO, 1)} = 'S')",
+            static_cast<int>(Escrituracao::ESocial)),
         {neKeyViolation});
     InserirPrecedencia(conv, Escrituracao::ESocial, "S-3500", 1);
   });

@@ -91,36 +91,40 @@ constexpr OperacaoDeAjuste kDebitosST[] = {
      "Outros débitos ST"},
 };
 
-/// A new date for all of an operation's rows that have this adjustment code.
-struct DataDeAjuste {
+/// A new first day for all of an operation's rows that have this adjustment code.
+struct InicioDeAjuste {
   CodigoOperacao operacao;
   std::string_view codigo;
-  Data data;
+  Data inicio;
 };
 
-constexpr DataDeAjuste kFinsDeBeneficios[] = {
-    {74763, "051684", 2024y / 4 / 30},  {74687, "051683", 2024y / 4 / 30}, {74662, "052449", 2022y / 9 / 30},
-    {74652, "051008", 2023y / 12 / 31}, {74644, "051163", 2022y / 9 / 30}, {74625, "051654", 2023y / 3 / 31},
-    {18997, "051007", 2023y / 12 / 31}, {18883, "051677", 2022y / 9 / 30}, {18379, "052444", 2022y / 6 / 30},
-    {18378, "052443", 2022y / 6 / 30},  {18376, "052441", 2022y / 6 / 30}, {18374, "052439", 2022y / 6 / 30},
-    {18373, "052438", 2022y / 9 / 30},  {18372, "052437", 2022y / 9 / 30}, {18370, "052435", 2022y / 6 / 30},
-    {18368, "052433", 2022y / 6 / 30},  {18367, "052432", 2022y / 6 / 30}, {18360, "052425", 2022y / 6 / 30},
-    {18356, "052421", 2022y / 9 / 30},  {18327, "052128", 2021y / 3 / 31}, {18219, "051801", 2022y / 6 / 30},
-    {18144, "051408", 2024y / 4 / 30},
+constexpr FimDeAjuste kFinsDeBeneficios[] = {
+    {74763, DoCodigo("051684", "RS"), 2024y / 4 / 30},  {74687, DoCodigo("051683", "RS"), 2024y / 4 / 30},
+    {74662, DoCodigo("052449", "RS"), 2022y / 9 / 30},  {74652, DoCodigo("051008", "RS"), 2023y / 12 / 31},
+    {74644, DoCodigo("051163", "RS"), 2022y / 9 / 30},  {74625, DoCodigo("051654", "RS"), 2023y / 3 / 31},
+    {18997, DoCodigo("051007", "RS"), 2023y / 12 / 31}, {18883, DoCodigo("051677", "RS"), 2022y / 9 / 30},
+    {18379, DoCodigo("052444", "RS"), 2022y / 6 / 30},  {18378, DoCodigo("052443", "RS"), 2022y / 6 / 30},
+    {18376, DoCodigo("052441", "RS"), 2022y / 6 / 30},  {18374, DoCodigo("052439", "RS"), 2022y / 6 / 30},
+    {18373, DoCodigo("052438", "RS"), 2022y / 9 / 30},  {18372, DoCodigo("052437", "RS"), 2022y / 9 / 30},
+    {18370, DoCodigo("052435", "RS"), 2022y / 6 / 30},  {18368, DoCodigo("052433", "RS"), 2022y / 6 / 30},
+    {18367, DoCodigo("052432", "RS"), 2022y / 6 / 30},  {18360, DoCodigo("052425", "RS"), 2022y / 6 / 30},
+    {18356, DoCodigo("052421", "RS"), 2022y / 9 / 30},  {18327, DoCodigo("052128", "RS"), 2021y / 3 / 31},
+    {18219, DoCodigo("051801", "RS"), 2022y / 6 / 30},  {18144, DoCodigo("051408", "RS"), 2024y / 4 / 30},
 };
 
-constexpr DataDeAjuste kFinsDeTransferencias[] = {
-    {18437, "40001113", 2022y / 12 / 31}, {18438, "40002113", 2022y / 12 / 31}, {18439, "40003113", 2022y / 12 / 31},
-    {18446, "40000313", 2022y / 12 / 31}, {74205, "40000513", 2022y / 12 / 31},
+constexpr FimDeAjuste kFinsDeTransferencias[] = {
+    {18437, DoCodigo("40001113", "RS"), 2022y / 12 / 31}, {18438, DoCodigo("40002113", "RS"), 2022y / 12 / 31},
+    {18439, DoCodigo("40003113", "RS"), 2022y / 12 / 31}, {18446, DoCodigo("40000313", "RS"), 2022y / 12 / 31},
+    {74205, DoCodigo("40000513", "RS"), 2022y / 12 / 31},
 };
 
-constexpr DataDeAjuste kIniciosDeCreditos[] = {
+constexpr InicioDeAjuste kIniciosDeCreditos[] = {
     {74825, "090005", 2021y / 5 / 3},
     {74895, "14", 2021y / 5 / 1},
     {74900, "15", 2021y / 6 / 1},
 };
 
-constexpr DataDeAjuste kIniciosCorrigidos[] = {
+constexpr InicioDeAjuste kIniciosCorrigidos[] = {
     {75022, "001519", 2022y / 5 / 1},
     {75023, "031413", 2022y / 5 / 1},
     {75026, "000565", 2022y / 2 / 10},
@@ -190,8 +194,10 @@ void AlterarAjuste(TnDMConvBase& conv, CodigoOperacao operacao, std::string_view
   AlterarLinhasDeAjuste(conv, operacao, DoCodigo(codigo, "RS"), set);
 }
 
-void AlterarDatas(TnDMConvBase& conv, std::string_view set, std::span<const DataDeAjuste> datas) {
-  for (const auto& [operacao, codigo, data] : datas) AlterarAjuste(conv, operacao, codigo, Sql(set, data));
+void AlterarDatasIniciais(TnDMConvBase& conv, std::span<const InicioDeAjuste> inicios) {
+  for (const auto& [operacao, codigo, inicio] : inicios) {
+    AlterarAjuste(conv, operacao, codigo, Sql("DATAINICIAL = %s", inicio));
+  }
 }
 
 // Code 090126 first goes to operation 1528, and ends with an operation of its own.
@@ -243,7 +249,7 @@ void AtualizarAnexosRS(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso(kAtualizandoAjustesEAnexos);
   EmTransacao(conv, [&] {
-    AlterarDatas(conv, "DATAFINAL = %s", kFinsDeBeneficios);
+    for (const FimDeAjuste& fim : kFinsDeBeneficios) AlterarDataFim(conv, fim);
     for (const auto& [anexo, inicio, descricao] : kBeneficios)
       InserirAnexoRS(conv, anexo.tipo, anexo.codigo, anexo.descricao);
     CriarOperacoes(conv, {"RS", kGrupoIcmsRS, LancaOutraOpe, kValorDeclaratorio}, kDeclaracoes, SemAnuncio);
@@ -257,7 +263,7 @@ void AtualizarTransferenciasRS(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso(kAtualizandoAjustesEAnexos);
   EmTransacao(conv, [&] {
-    AlterarDatas(conv, "DATAFINAL = %s", kFinsDeTransferencias);
+    for (const FimDeAjuste& fim : kFinsDeTransferencias) AlterarDataFim(conv, fim);
     CriarOperacoes(conv, {"RS", kGrupoIcmsRS, LancaOpeCompl, kAjusteDoDocumento}, kTransferencias, SemAnuncio);
   });
 }
@@ -268,14 +274,14 @@ void CorrigirCreditosExtraApuracaoRS(TnDMConvBase& conv) {
   EmTransacao(conv, [&] {
     ExcluirAjusteProvisorio(conv);
     CriarOperacoes(conv, kRegistro1200, {kOutrosCreditos}, SemAnuncio);
-    AlterarDatas(conv, "DATAINICIAL = %s", kIniciosDeCreditos);
+    AlterarDatasIniciais(conv, kIniciosDeCreditos);
   });
 }
 
 void CorrigirDatasIniciaisRS(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Atualizando Códigos Operações Ajuste ICMS/RS...");
-  EmTransacao(conv, [&] { AlterarDatas(conv, "DATAINICIAL = %s", kIniciosCorrigidos); });
+  EmTransacao(conv, [&] { AlterarDatasIniciais(conv, kIniciosCorrigidos); });
 }
 
 // The use of a credit is reported in register 1210, not with the credit itself.

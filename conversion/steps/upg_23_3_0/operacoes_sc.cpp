@@ -158,86 +158,46 @@ constexpr Ajuste kEstornosDoDocumento[] = {
     {15990, "50000054", kPresumido, R"((RICMS/SC-01, Anexo 2, Art. 21, VI, alínea "b"))"},
 };
 
-struct FimDeCodigo {
-  CodigoOperacao operacao;
-  int seq;
-  std::string_view codigo;
-  Data fim = 2022y / 12 / 31;
-};
+// Most of the codes end with 2022.
+constexpr Data kFimDe2022 = 2022y / 12 / 31;
 
-constexpr FimDeCodigo kFins[] = {
-    {15075, 1, "003999"},
-    {569, 1, "010004"},
-    {1965, 2, "020041", 2022y / 5 / 31},
-    {15080, 1, "023001"},
-    {15085, 1, "023999"},
-    {57115, 1, "040001", 2022y / 2 / 28},
-    {15090, 1, "043001"},
-    {57250, 1, "120015", kSemFim},
-    {57130, 1, "020074", kSemFim},
-    {583, 1, "029999"},
-    {586, 1, "039999"},
-    {1801, 1, "039999"},
-    {1803, 1, "039999"},
-    {1804, 1, "039999"},
-    {1853, 1, "029999"},
-    {1855, 1, "029999"},
-    {1857, 1, "029999"},
-    {1858, 1, "029999"},
-    {1860, 1, "029999"},
-    {1861, 1, "029999"},
-    {1862, 1, "029999"},
-    {1864, 1, "029999"},
-    {1866, 1, "029999"},
-    {1868, 1, "029999"},
-    {1870, 1, "029999"},
-    {1877, 1, "029999"},
-    {1884, 1, "029999"},
-    {1885, 1, "029999"},
-    {1886, 1, "029999"},
-    {1887, 1, "029999"},
-    {1889, 1, "029999"},
-    {1890, 1, "029999"},
-    {1891, 1, "029999"},
-    {1893, 1, "029999"},
-    {1894, 1, "029999"},
-    {1895, 1, "029999"},
-    {1896, 2, "029999"},
-    {1906, 2, "029999"},
-    {1909, 2, "029999"},
-    {1917, 3, "029999"},
-    {1928, 2, "029999"},
-    {1929, 1, "029999"},
-    {1930, 1, "029999"},
-    {1934, 2, "029999"},
-    {1936, 2, "029999"},
-    {1959, 2, "029999"},
-    {1966, 2, "029999"},
-    {1967, 2, "029999"},
-    {1968, 2, "029999"},
-    {1975, 2, "029999"},
-    {1979, 2, "029999"},
-    {1980, 2, "029999"},
-    {1985, 1, "029999"},
-    {1989, 1, "039999"},
-    {1990, 1, "039999"},
-    {1991, 1, "039999"},
-    {15013, 1, "039999"},
-    {1952, 5, "10000007", kSemFim},
-    {1952, 4, "10000007", kSemFim},
-    {1870, 2, "10000043", kSemFim},
-    {57085, 1, "10000049", kSemFim},
-    {1853, 2, "10000064"},
-    {11424, 5, "11000003", kSemFim},
-    {15061, 1, "23000001"},
-    {15215, 1, "50000003"},
-    {15215, 2, "50000003"},
-    {15062, 1, "53000001"},
-    {15063, 1, "53001001"},
-    {15220, 1, "63000999"},
-    {15225, 1, "73000999"},
-    {15045, 1, "70000011", kSemFim},
-    {11970, 1, "71000002", kSemFim},
+constexpr FimDeAjuste kFins[] = {
+    {15075, DoCodigo("003999", "SC", Seq{1}), kFimDe2022},    {569, DoCodigo("010004", "SC", Seq{1}), kFimDe2022},
+    {1965, DoCodigo("020041", "SC", Seq{2}), 2022y / 5 / 31}, {15080, DoCodigo("023001", "SC", Seq{1}), kFimDe2022},
+    {15085, DoCodigo("023999", "SC", Seq{1}), kFimDe2022},    {57115, DoCodigo("040001", "SC", Seq{1}), 2022y / 2 / 28},
+    {15090, DoCodigo("043001", "SC", Seq{1}), kFimDe2022},    {57250, DoCodigo("120015", "SC", Seq{1}), kSemFim},
+    {57130, DoCodigo("020074", "SC", Seq{1}), kSemFim},       {583, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {586, DoCodigo("039999", "SC", Seq{1}), kFimDe2022},      {1801, DoCodigo("039999", "SC", Seq{1}), kFimDe2022},
+    {1803, DoCodigo("039999", "SC", Seq{1}), kFimDe2022},     {1804, DoCodigo("039999", "SC", Seq{1}), kFimDe2022},
+    {1853, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1855, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1857, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1858, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1860, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1861, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1862, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1864, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1866, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1868, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1870, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1877, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1884, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1885, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1886, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1887, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1889, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1890, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1891, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1893, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1894, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1895, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1896, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},     {1906, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},
+    {1909, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},     {1917, DoCodigo("029999", "SC", Seq{3}), kFimDe2022},
+    {1928, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},     {1929, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},
+    {1930, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1934, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},
+    {1936, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},     {1959, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},
+    {1966, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},     {1967, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},
+    {1968, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},     {1975, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},
+    {1979, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},     {1980, DoCodigo("029999", "SC", Seq{2}), kFimDe2022},
+    {1985, DoCodigo("029999", "SC", Seq{1}), kFimDe2022},     {1989, DoCodigo("039999", "SC", Seq{1}), kFimDe2022},
+    {1990, DoCodigo("039999", "SC", Seq{1}), kFimDe2022},     {1991, DoCodigo("039999", "SC", Seq{1}), kFimDe2022},
+    {15013, DoCodigo("039999", "SC", Seq{1}), kFimDe2022},    {1952, DoCodigo("10000007", "SC", Seq{5}), kSemFim},
+    {1952, DoCodigo("10000007", "SC", Seq{4}), kSemFim},      {1870, DoCodigo("10000043", "SC", Seq{2}), kSemFim},
+    {57085, DoCodigo("10000049", "SC", Seq{1}), kSemFim},     {1853, DoCodigo("10000064", "SC", Seq{2}), kFimDe2022},
+    {11424, DoCodigo("11000003", "SC", Seq{5}), kSemFim},     {15061, DoCodigo("23000001", "SC", Seq{1}), kFimDe2022},
+    {15215, DoCodigo("50000003", "SC", Seq{1}), kFimDe2022},  {15215, DoCodigo("50000003", "SC", Seq{2}), kFimDe2022},
+    {15062, DoCodigo("53000001", "SC", Seq{1}), kFimDe2022},  {15063, DoCodigo("53001001", "SC", Seq{1}), kFimDe2022},
+    {15220, DoCodigo("63000999", "SC", Seq{1}), kFimDe2022},  {15225, DoCodigo("73000999", "SC", Seq{1}), kFimDe2022},
+    {15045, DoCodigo("70000011", "SC", Seq{1}), kSemFim},     {11970, DoCodigo("71000002", "SC", Seq{1}), kSemFim},
 };
 
 void CriarAjustes(TnDMConvBase& conv, const ModeloDeOperacao& modelo, std::span<const Ajuste> ajustes) {
@@ -285,9 +245,7 @@ void AlterarDatasFimSC(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Alteração Data Fim Operações ICMS - SC - Tabela 5.1.1 e 5.3 ...");
   EmTransacao(conv, [&] {
-    for (const auto& [operacao, seq, codigo, fim] : kFins) {
-      AlterarDataFim(conv, {operacao, DoCodigo(codigo, "SC", seq), fim});
-    }
+    for (const FimDeAjuste& fim : kFins) AlterarDataFim(conv, fim);
   });
 }
 

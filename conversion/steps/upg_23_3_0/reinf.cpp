@@ -1,5 +1,6 @@
 // Six new events of EFD-Reinf. Each takes its place in the order of sending, and those behind it move up.
 
+#include "conversion/shared/reinf.h"
 #include "conversion/shared/chaves_usuais.h"
 #include "conversion/shared/eventos.h"
 #include "grupos.h"
@@ -7,13 +8,12 @@
 namespace hublo {
 namespace {
 
-constexpr Campo kEstab{"CODIGOESTAB", ftSmallint, NotNull};
-constexpr Campo kCompetencia{"COMPETENCIA", ftDate, NotNull};
 constexpr Campo kInscricao{"INSCRFEDERAL", ftString, 18};
-constexpr std::string_view kChaveMensal = "CODIGOESTAB, COMPETENCIA";
+/// What the key adds to the transaction's.
+constexpr std::string_view kEstabNoMes = "CODIGOESTAB, COMPETENCIA";
 
 void CriarPagamentosABeneficiarios(TnDMConvBase& conv, std::string_view tabela) {
-  CriarTabelaDoEvento(conv, tabela, {kEstab, kCompetencia, kInscricao}, kChaveMensal);
+  CriarTabelaDoEvento(conv, tabela, {kEstabDoEvento, kCompetenciaDoEvento, kInscricao}, kEstabNoMes);
   conv.IncProgresso(Format("Criando Índice na tabela %s...", tabela));
   conv.CriarIndice(Format("IDX%sEMPESTAB", tabela), tabela, Asc, kChaveDoEstab);
   LigarEventoATransacao(conv, tabela);
@@ -39,13 +39,14 @@ void CriarPagamentosAPessoasJuridicas(TnDMConvBase& conv) {
 }
 
 void CriarPagamentosANaoIdentificados(TnDMConvBase& conv) {
-  CriarTabelaDoEvento(conv, "ESOCIALDADOSR4040", {kEstab, kCompetencia}, kChaveMensal, kCriandoTabelaComMaiuscula);
+  CriarTabelaDoEvento(conv, "ESOCIALDADOSR4040", {kEstabDoEvento, kCompetenciaDoEvento}, kEstabNoMes,
+                      kCriandoTabelaComMaiuscula);
   LigarEventoATransacao(conv, "ESOCIALDADOSR4040");
   InserirNaOrdemDaReinf(conv, "R-4040", 15, {"R-5001", "R-9000"});
 }
 
 void CriarRetencoesNoRecebimento(TnDMConvBase& conv) {
-  CriarTabelaDoEvento(conv, "ESOCIALDADOSR4080", {kEstab, kCompetencia, kInscricao}, kChaveMensal);
+  CriarTabelaDoEvento(conv, "ESOCIALDADOSR4080", {kEstabDoEvento, kCompetenciaDoEvento, kInscricao}, kEstabNoMes);
   LigarEventoATransacao(conv, "ESOCIALDADOSR4080");
   InserirNaOrdemDaReinf(conv, "R-4080", 16, {"R-5001", "R-9000"});
 }
@@ -58,7 +59,7 @@ void CriarPagamentosAPessoasFisicas(TnDMConvBase& conv) {
 void CriarFechamento(TnDMConvBase& conv) {
   CriarTabelaDoEvento(
       conv, "ESOCIALDADOSR4099",
-      {kCompetencia, {"ENVIADOSOUTRAAPLICACAO", ftString, 250}, {"INDICATIVOEVENTO", ftSmallint, NotNull}},
+      {kCompetenciaDoEvento, {"ENVIADOSOUTRAAPLICACAO", ftString, 250}, {"INDICATIVOEVENTO", ftSmallint, NotNull}},
       "COMPETENCIA");
   LigarEventoATransacao(conv, "ESOCIALDADOSR4099");
   InserirNaOrdemDaReinf(conv, "R-4099", 18, {"R-5001", "R-9000"});
