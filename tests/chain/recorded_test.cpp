@@ -1,5 +1,7 @@
+#include <functional>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "host/values/text.h"
 #include "tests/support/answers.h"
@@ -94,6 +96,86 @@ TEST(RecordedSqlServer, InsertTriggersNameEveryColumnAfterEachStep) {
     }
   }
   EXPECT_EQ(triggers.size(), 3);
+}
+
+/// How many statements that write rows each step sent, alone or in blocks, but those `leftOut` names. DDL counts for
+/// none, with the bodies of its triggers.
+std::map<std::string, std::size_t> RowStatementsByStep(const std::vector<Sent>& stream,
+                                                       const std::function<bool(const Sent&)>& leftOut) {
+  // A statement begins the text, a line, or follows the ";" that ends the one before it in a block, behind the
+  // blocks' own BEGIN (TRY).
+  static const std::regex kStart(R"((?:^|\n;?)(?:DO \$\w*\$\n)?(?:BEGIN(?: TRY)?[ \n])*(INSERT|UPDATE|DELETE|MERGE)\b)",
+                                 std::regex::icase);
+  static const std::regex kDdl(R"(\s*(CREATE|ALTER|DROP)\b)", std::regex::icase);
+  std::map<std::string, std::size_t> counts;
+  for (const Sent& sent : stream) {
+    if (std::regex_search(sent.sql, kDdl, std::regex_constants::match_continuous)) continue;
+    for (std::sregex_iterator start(sent.sql.begin(), sent.sql.end(), kStart), end; start != end; ++start) {
+      const Sent statement{sent.step, sent.sql.substr(start->position(1))};
+      if (!leftOut(statement)) ++counts[sent.step];
+    }
+  }
+  return counts;
+}
+
+// Every statement that a run on PostgreSQL builds from the rows that it finds reaches the other servers too: the
+// recording answers their queries as the sample did, whatever each dialect makes of them.
+TEST_P(RecordedChain, SendsTheRowStatementsOfARunOnPostgreSQL) {
+  // What a server gets that PostgreSQL does not, and why.
+  struct Own {
+    std::set<TTipoCon> servers;
+    std::string step;  // empty for any
+    std::regex statement;
+    const char* reason;
+    std::size_t seen = 0;
+  };
+  const std::set<TTipoCon> both{TTipoCon::Oracle, TTipoCon::SqlServer};
+  Own own[] = {
+      {{TTipoCon::Oracle},
+       "",
+       std::regex(R"(UPDATE \w+ SET RETYPED_\w+ = )"),
+       "Oracle changes the type of a filled column through a copy"},
+      {both, "21.7.0", std::regex("MERGE INTO JOB"), "the jobs are merged on every server but PostgreSQL"},
+      {both, "21.7.1", std::regex("INSERT INTO HIST"), "PostgreSQL databases get no history of fixed events"},
+      {{TTipoCon::Oracle},
+       "22.6.0",
+       std::regex(R"(INSERT INTO HUBLODEPENDENCIA|DELETE +FROM KTZAVISODESTIN)"),
+       "only Oracle's CHAR columns become VARCHAR2, with their keys kept aside meanwhile"},
+  };
+  static const auto kOnPostgreSQL =
+      RowStatementsByStep(RecordedStream(TTipoCon::PostgreSQL), [](const Sent&) { return false; });
+  const auto recorded = RowStatementsByStep(RecordedStream(GetParam()), [&](const Sent& sent) {
+    for (Own& entry : own) {
+      if (entry.servers.contains(GetParam()) && (entry.step.empty() || entry.step == sent.step) &&
+          std::regex_search(sent.sql, entry.statement, std::regex_constants::match_continuous)) {
+        ++entry.seen;
+        return true;
+      }
+    }
+    return false;
+  });
+  for (const auto& [step, count] : kOnPostgreSQL) {
+    EXPECT_EQ(recorded.contains(step) ? recorded.at(step) : 0, count) << "statements that write rows in " << step;
+  }
+  for (const auto& [step, count] : recorded) EXPECT_TRUE(kOnPostgreSQL.contains(step)) << step;
+  for (const Own& entry : own) {
+    EXPECT_TRUE(!entry.servers.contains(GetParam()) || entry.seen != 0)
+        << "no statement any more where " << entry.reason;
+  }
+}
+
+// A query that the run on PostgreSQL did not ask, or asked fewer times, has no answer to give: a guess would hide that
+// the answers are stale.
+TEST(RecordedAnswers, FailForAQueryThatTheRunDidNotAsk) {
+  Recording recording(TTipoCon::SqlServer);
+  recording.connection.step = "22.2.0";
+  constexpr const char* kAsked = "SELECT MAX(CODIGOCARGO) FROM CARGO";
+  EXPECT_EQ(recording.session.Query(kAsked).values.at(0).at(0).AsInteger(), 909);
+  for (const char* query : {kAsked, "SELECT MAX(CODIGOCARGO) FROM CARGO WHERE CODIGOCARGO > 1"}) {
+    EXPECT_THAT([&] { recording.session.Query(query); },
+                testing::ThrowsMessage<std::logic_error>(
+                    AllOf(HasSubstr("step 22.2.0"), HasSubstr(query), HasSubstr("scripts/recorded-sql answers"))));
+  }
 }
 
 // The recording answers the steps' queries with what they found on PostgreSQL. A change to the sample or to a query

@@ -63,10 +63,13 @@ TEST(Recorded21_4_0, CompensationKeysAreWidenedOnlyOnSqlServerAndOnlyWhenAskedFo
     const ScopedSetting setting("HUBLODB_WIDEN_INSSCOMP", value);
     Recording recording(server);
     recording.UpgradeUntil("21.4.0");
-    // The key as narrow as it was, under a primary key that has to step aside for that on SQL Server.
+    // The key as narrow as it was, under a primary key that has to step aside for that on SQL Server. No code is
+    // too large for it, which the run on PostgreSQL, not having narrowed it, was never asked.
+    recording.connection.answer = [](const std::string&) { return host::Rows{}; };
     recording.conv.DeletarPRIMARYKEY("INSSCOMP", "PKINSSCOMP");
     recording.conv.MudarTipoCampo("INSSCOMP", "CODIGOINSSCOMP", server == TTipoCon::SqlServer ? ftInteger : ftLargeint);
     recording.conv.CriarPRIMARYKEY("INSSCOMP", "CODIGOEMPRESA, CODIGOINSSCOMP");
+    recording.connection.answer = nullptr;
     const Lines sent = recording.RunStep("21.4.0");
     EXPECT_EQ(testing::Value(sent, Contains(HasSubstr("INSSCOMP ALTER COLUMN CODIGOINSSCOMP BIGINT"))), widened);
     EXPECT_EQ(testing::Value(sent, Contains(HasSubstr("DROP CONSTRAINT \"PKINSSCOMP\""))), widened);

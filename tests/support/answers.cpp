@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 
 #include "framework/util.h"
 #include "host/conversion/session.h"
@@ -10,6 +11,7 @@
 #include "runner/upgrade.h"
 #include "tests/support/database.h"
 #include "tests/support/forwarding.h"
+#include "tests/support/recording.h"
 
 namespace hublo::admin {
 extern const std::string_view kSampleAnswers;
@@ -19,7 +21,7 @@ namespace hublo::test {
 namespace {
 
 // A line of answers.txt is a kind and its fields, separated by tabs:
-//   Q step query        a query, as the step wrote it
+//   Q step query        a query, as Answers::Key writes it
 //   C name...           the names of its fields
 //   R value...          one row: a letter for the type and the value as text, or N for null
 constexpr char kSeparator = '\t';
@@ -94,15 +96,31 @@ std::string Line(char kind, const std::vector<std::string>& fields) {
   return line;
 }
 
-/// Keeps the rows of each query that finds some, with the query as its caller wrote it.
+/// Stands for a value in what a dialect writes around it; no value holds it.
+constexpr std::string_view kMark = "\x01";
+
+/// What comes before and after kMark.
+std::pair<std::string, std::string> Around(const std::string& written) {
+  const auto mark = written.find(kMark);
+  return {written.substr(0, mark), written.substr(mark + kMark.size())};
+}
+
+/// A pattern that matches the text as it is.
+std::string Verbatim(std::string_view text) {
+  static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
+  return std::regex_replace(std::string(text), kSpecial, R"(\$&)");
+}
+
+/// Keeps the rows of each query but those that the recording answers itself, with the query as its caller wrote it.
 class Capturing final : public ForwardingConnection {
  public:
-  using ForwardingConnection::ForwardingConnection;
+  Capturing(std::unique_ptr<Connection> inner, const host::Dialect& dialect)
+      : ForwardingConnection(std::move(inner)), dialect_(dialect) {}
 
   host::Rows Query(const std::string& sql) override {
     host::Rows rows = Inner().Query(sql);
-    if (!rows.values.empty() && !asked.empty()) {
-      lines.push_back(Line('Q', {step, Escaped(asked)}));
+    if (!RecordingConnection::AnswersItself(dialect_, sql)) {
+      lines.push_back(Line('Q', {step, Escaped(Answers::Key(dialect_, asked))}));
       std::vector<std::string> names(rows.names.size());
       std::ranges::transform(rows.names, names.begin(), Escaped);
       lines.push_back(Line('C', names));
@@ -119,6 +137,9 @@ class Capturing final : public ForwardingConnection {
   std::string step = "init";
   std::string asked;
   std::vector<std::string> lines;
+
+ private:
+  const host::Dialect& dialect_;
 };
 
 }  // namespace
@@ -132,16 +153,28 @@ std::string_view Answers::StoredText() {
   return admin::kSampleAnswers;
 }
 
+std::string Answers::Key(const host::Dialect& dialect, std::string_view sql) {
+  std::string key(sql);
+  const auto rewrite = [&](const std::string& pattern, const std::string& neutral) {
+    key = std::regex_replace(key, std::regex(pattern), neutral);
+  };
+  // Oracle writes a time as a timestamp on the application's day zero, so times go before timestamps.
+  for (const auto& [kind, escape] : {std::pair{ftTime, "t"}, {ftTimeStamp, "ts"}, {ftDate, "d"}}) {
+    const auto [before, after] = Around(dialect.TemporalLiteral(kind, kMark));
+    rewrite("\\b" + Verbatim(before) + "([^']*)" + Verbatim(after), std::string("{") + escape + " '$1'}");
+  }
+  rewrite("\\b" + Verbatim(Around(Format(dialect.traits.length, kMark)).first), "{length}(");
+  if (!dialect.traits.fromNoTable.empty()) rewrite(Verbatim(dialect.traits.fromNoTable) + "\\b", "");
+  return key;
+}
+
 std::string Answers::Capture() {
   constexpr TTipoCon kServer = TTipoCon::PostgreSQL;
   const auto database = Database::Empty(kServer);
-  auto owned = std::make_unique<Capturing>(database->Connect());
+  auto owned = std::make_unique<Capturing>(database->Connect(), host::Dialect::Of(kServer));
   Capturing& capturing = *owned;
   host::Session session(std::move(owned), kServer);
-  const std::string catalogue(host::Trim(session.dialect.traits.catalogue.objects));
-  session.onQuery = [&](std::string_view sql) {
-    capturing.asked = host::Trim(sql) == catalogue ? "" : std::string(sql);
-  };
+  session.onQuery = [&](std::string_view sql) { capturing.asked = sql; };
   runner::Init(session);
   for (const auto& plugin : BuiltChain().Plugins()) {
     capturing.step = plugin.release.Text();
@@ -171,10 +204,10 @@ Answers::Answers(std::string_view text) {
   }
 }
 
-std::optional<host::Rows> Answers::Find(const std::string& step, const std::string& sql, std::size_t time) const {
-  const auto found = rows_.find({step, sql});
-  if (found == rows_.end()) return std::nullopt;
-  return found->second.at(std::min(time, found->second.size() - 1));
+std::optional<host::Rows> Answers::Find(const std::string& step, const std::string& key, std::size_t time) const {
+  const auto found = rows_.find({step, key});
+  if (found == rows_.end() || time >= found->second.size()) return std::nullopt;
+  return found->second[time];
 }
 
 }  // namespace hublo::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 
 #include "framework/util.h"
 #include "host/values/text.h"
@@ -34,6 +35,11 @@ class Match {
  private:
   std::smatch groups_;
 };
+
+/// The query for a table's shape, which finds no rows but the table's fields.
+const std::regex kShape(R"(SELECT \* FROM (\w+) WHERE 1 = 0)");
+/// What sets Oracle's dictionary query of 22.6.0 apart.
+constexpr std::string_view kCharColumns = " from USER_TAB_COLS tabfld ";
 
 [[noreturn]] void Refuse(const std::string& reason) {
   throw host::DatabaseError(reason, "42000");
@@ -74,6 +80,11 @@ void RecordingConnection::Execute(const std::string& sql) {
   Follow(host::ReplaceAll(host::ToUpper(host::Trim(sql)), "\"", ""));
 }
 
+bool RecordingConnection::AnswersItself(const host::Dialect& dialect, const std::string& sql) {
+  return sql == host::Trim(dialect.traits.catalogue.objects) || std::regex_match(sql, kShape) ||
+         sql.find(kCharColumns) != std::string::npos;
+}
+
 host::Rows RecordingConnection::Query(const std::string& sql) {
   host::Rows rows;
   if (sql == host::Trim(catalogue_.objects)) {
@@ -83,22 +94,32 @@ host::Rows RecordingConnection::Query(const std::string& sql) {
   sent.push_back(sql);
   if (answer) {
     rows = answer(sql);
-  } else if (sql.find(" from USER_TAB_COLS tabfld ") != std::string::npos) {
+  } else if (sql.find(kCharColumns) != std::string::npos) {
     rows = CharColumns();
-  } else if (auto stored = Answers::Stored().Find(step, asked, times_[{step, asked}]++)) {
-    rows = std::move(*stored);
+  } else if (!AnswersItself(dialect_, sql)) {
+    rows = StoredAnswer(sql);
   }
   asked.clear();
-  static const std::regex kShape(R"(SELECT \* FROM (\w+) WHERE 1 = 0)");
   if (std::smatch shape; std::regex_match(sql, shape, kShape)) rows.names = ColumnsOf(shape[1]);
-  // The search for a free code is the one query that finds something in an empty table.
-  if (rows.values.empty() && sql.find(") VAGOS") != std::string::npos) rows = {{"CODIGO"}, {{1}}};
   if (rows.names.empty()) {
     // The fields that a caller may ask for are among the query's words.
     const std::regex word(R"(\w+)");
     rows.names.assign(std::sregex_token_iterator(sql.begin(), sql.end(), word), {});
   }
   return rows;
+}
+
+host::Rows RecordingConnection::StoredAnswer(const std::string& sql) {
+  const std::string& query = asked.empty() ? sql : asked;
+  const std::string key = Answers::Key(dialect_, query);
+  const std::size_t time = times_[{step, key}]++;
+  if (auto rows = Answers::Stored().Find(step, key, time)) return std::move(*rows);
+  // Not an Erro: a step that tolerates a failing query must not take this one for the server's refusal.
+  throw std::logic_error(Format(
+      "the run on PostgreSQL asked this query of step %s %d times, not %d, so the recording has no answer for it: %s\n"
+      "Where a change to the steps, the sample or the host changed what they ask, renew the answers with "
+      "scripts/recorded-sql answers >tests/support/answers.txt",
+      step, time, time + 1, query));
 }
 
 host::Rows RecordingConnection::Lookup(const std::string& sql, const std::string& name) {

@@ -14,16 +14,22 @@ namespace hublo::test {
 /// Stands in for Oracle and SQL Server, which cannot be installed here.
 ///
 /// It records what it is sent and follows the DDL among it, so that it can answer the catalogue queries. It holds no
-/// rows: any other query gets none, unless `answer` has some.
+/// rows: any other query gets those that the same query of the same step found in a run on PostgreSQL (Answers), and
+/// one that that run did not ask fails, since its answer would be a guess.
 class RecordingConnection final : public host::Connection {
  public:
   explicit RecordingConnection(TTipoCon server)
-      : catalogue_(host::Dialect::Of(server).traits.catalogue), sqlServer_(server == TTipoCon::SqlServer) {}
+      : dialect_(host::Dialect::Of(server)),
+        catalogue_(dialect_.traits.catalogue),
+        sqlServer_(server == TTipoCon::SqlServer) {}
+
+  /// Whether the recording answers the query, as its server receives it, from the DDL that it has followed: the
+  /// search for the database's objects, the shape of a table, Oracle's dictionary of CHAR columns.
+  static bool AnswersItself(const host::Dialect& dialect, const std::string& sql);
 
   /// Statements and queries in order, with BEGIN, COMMIT, ROLLBACK, CLOSE and OPEN, but no catalogue queries.
   std::vector<std::string> sent;
-  /// May raise, as the server would. It is called for statements too. Without it, queries get the rows that the
-  /// sample gives on a real server in the same step.
+  /// May raise, as the server would. It is called for statements too. Without it, queries get the stored answers.
   std::function<host::Rows(const std::string& sql)> answer;
   /// The release of the step that runs, or "init" while the sample is built.
   std::string step = "init";
@@ -50,15 +56,17 @@ class RecordingConnection final : public host::Connection {
   };
 
   host::Rows CharColumns();
+  host::Rows StoredAnswer(const std::string& sql);
   void Follow(const std::string& ddl);
   void Alter(Table& table, const std::string& clause);
   Table& Existing(const std::string& table);
 
+  const host::Dialect& dialect_;
   const host::CatalogueQueries& catalogue_;
   const bool sqlServer_;
   std::map<std::string, Table> tables_;
   std::map<std::string, host::ObjectKind> objects_;
-  /// How often each query of each step was asked.
+  /// How often each query of each step was asked, by its Answers::Key.
   std::map<std::pair<std::string, std::string>, std::size_t> times_;
 };
 
