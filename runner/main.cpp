@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
+/// What an earlier run's server process has left to do ends within moments; an upgrade going on at the same time does
+/// not, and the run gives up.
+constexpr std::chrono::seconds kWaitForEarlierRun(60);
 
 /// A command line that names what does not exist, found once the plug-ins are loaded.
 class UsageError : public Erro {
@@ -58,6 +61,9 @@ void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::strin
   const std::optional<Release> from = ReleaseArgument(chain, fromText);
   const Release target = ReleaseArgument(chain, toText).value_or(chain.Newest());
   host::Session session(url);
+  session.onProgress = [](std::string_view message) { std::cout << message << '\n' << std::flush; };
+  // Before the release is read, which an earlier run's server process may still be writing.
+  session.ClaimAlone(kWaitForEarlierRun);
   const auto steps = PlanUpgrade(chain, RecordedRelease(session), from, target);
   {
     Progress progress(std::cout, host::OutputIsTerminal(), steps.size());

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kPauseBetweenTries(500);
 constexpr std::size_t kBytesPerBlock = 200'000;
+constexpr std::chrono::milliseconds kPauseBeforeClaiming(100);
 
 std::vector<Session*>& OpenSessions() {
   static std::vector<Session*> sessions;
@@ -139,6 +140,33 @@ void Session::Reconnect(unsigned tries) {
   }
 }
 
+void Session::ClaimAlone(std::chrono::seconds bound) {
+  claimBound_ = bound;
+  TakeClaim();
+}
+
+void Session::TakeClaim() {
+  if (dialect.traits.claim.empty()) return;
+  const auto until = std::chrono::steady_clock::now() + *claimBound_;
+  std::string said;
+  while (connection_->Query(std::string(dialect.traits.claim)).values.at(0).at(0).AsInteger() == 0) {
+    const auto holders = connection_->Query(std::string(dialect.traits.claimHolders)).values;
+    // Empty when the holder let go between the two questions.
+    const std::string holder = holders.empty() ? std::string("that ended just now") : holders[0][0].AsString();
+    if (std::chrono::steady_clock::now() >= until) {
+      throw Erro(
+          Format("the session of server process %s still works on the database after %d seconds: another "
+                 "upgrade, or one that was stopped and whose server process has not ended",
+                 holder, claimBound_->count()));
+    }
+    if (!holders.empty() && holder != said && onProgress) {
+      onProgress(Format("Waiting for an earlier run's session to end (server process %s)", holder));
+    }
+    said = holder;
+    Sleep(kPauseBeforeClaiming);
+  }
+}
+
 void Session::Close() {
   Rollback();
   connection_->Close();
@@ -147,6 +175,7 @@ void Session::Close() {
 void Session::Open() {
   connection_->Reopen();
   SetUp();
+  if (claimBound_) TakeClaim();
 }
 
 void Session::SetUp() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,17 +49,24 @@ class Session {
   /// Never raises: it runs while another error is on its way, and a lost connection has rolled back anyway.
   void Rollback() noexcept;
   void Reconnect(unsigned tries);
+  /// Claims the database against every other session that claims it, now and at each reconnect, for as long as the
+  /// connection lives: a killed run's server process can go on with what it was sent, and a run that started meanwhile
+  /// would not see it. Waits up to `bound` for the holder, saying so through onProgress, then raises. Does nothing
+  /// where the server has no such claim.
+  void ClaimAlone(std::chrono::seconds bound);
   /// Lets go of the database until Open, rolling back what is not committed.
   void Close();
   void Open();
 
  private:
   void SetUp();
+  void TakeClaim();
   void Atomically(const std::function<void()>& work);
   std::string Prepare(std::string_view sql) const;
 
   std::unique_ptr<Connection> connection_;
   bool inTransaction_ = false;
+  std::optional<std::chrono::seconds> claimBound_;
 };
 
 }  // namespace hublo::host

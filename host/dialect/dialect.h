@@ -50,6 +50,11 @@ struct Traits {
   bool emptyTextIsNull = false;
   std::size_t statementsPerBlock = 500;
   Statements sessionSetup = {};
+  /// Claims the database for this session until it ends: one row, true when granted. Empty where the server has no
+  /// claim that ends with the session.
+  std::string_view claim = {};
+  /// The server's process id of each other session that holds the claim.
+  std::string_view claimHolders = {};
   /// From size and scale.
   std::vector<std::pair<TFieldType, std::string_view>> types;
   /// From the escape's arguments. TIMESTAMPADD may be given for one unit, as "TIMESTAMPADD DAY".

@@ -92,6 +92,12 @@ Traits PostgreSqlTraits() {
       .fillsInSameTransaction = true,
       .errorAbortsTransaction = true,
       .foreignKeyNamesArePerTable = true,
+      // An advisory lock of the session, which the server lets go only when the session's process ends.
+      .claim = "SELECT CAST(pg_try_advisory_lock(1213547084) AS INTEGER)",
+      .claimHolders =
+          "SELECT pid FROM pg_locks WHERE locktype = 'advisory' AND granted AND classid = 0"
+          " AND objid = 1213547084 AND objsubid = 1 AND pid <> pg_backend_pid()"
+          " AND database = (SELECT oid FROM pg_database WHERE datname = current_database())",
       .types = {{ftString, "VARCHAR(%d)"},
                 {ftFixedChar, "CHAR(%d)"},
                 {ftSmallint, "SMALLINT"},

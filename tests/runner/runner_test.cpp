@@ -1,6 +1,7 @@
 #include <fstream>
 #include <random>
 
+#include "host/platform/environment.h"
 #include "runner/progress.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hublodb.h"
@@ -140,6 +141,52 @@ TEST_F(KilledInACommit, AViewCanBeDroppedThoughThePagesWereNeverWritten) {
   TnDMConvBase conv(session);
   conv.CriarVisao("MORTAVISAO", "SELECT RDB$RELATION_ID AS ID FROM RDB$DATABASE");
   EXPECT_EQ(ErrorOf([&] { conv.DeletarVisao("MORTAVISAO"); }), "");
+}
+
+// A killed run's server process can go on with what it was sent, and a run started meanwhile would not see it. Here
+// a session that claims the database stands for that process.
+class RunnerAlone : public testing::Test {
+ protected:
+  std::unique_ptr<host::Session> Claiming(std::chrono::seconds bound) {
+    auto session = std::make_unique<host::Session>(database->Connect(), TTipoCon::PostgreSQL);
+    session->onProgress = [this](std::string_view message) { said.emplace_back(message); };
+    session->ClaimAlone(bound);
+    return session;
+  }
+
+  static std::string ProcessOf(host::Session& session) {
+    return session.Query("SELECT pg_backend_pid()").values[0][0].AsString();
+  }
+
+  const std::unique_ptr<Database> database = Database::Sample(TTipoCon::PostgreSQL, PluginOf("23.3.0").anterior);
+  Lines said;
+};
+
+TEST_F(RunnerAlone, AnUpgradeWaitsForTheEarlierSessionToEnd) {
+  auto earlier = Claiming(std::chrono::seconds(0));
+  const std::string waiting =
+      "Waiting for an earlier run's session to end (server process " + ProcessOf(*earlier) + ")";
+  Process run({{host::ProgramFolder() / "hublodb", "--database", database->Url(), "upgrade"}});
+  while (run.Output().find(waiting) == std::string::npos) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(20)));
+  // Sessions that claim nothing are not kept out, and the run has not begun.
+  host::Session other(database->Connect(), TTipoCon::PostgreSQL);
+  EXPECT_EQ(other.Query("SELECT VERSAO FROM HUBLOVERSAO").values[0][0].AsString(), PluginOf("23.3.0").anterior.Text());
+  EXPECT_FALSE(run.Wait(std::chrono::milliseconds(300)));
+  earlier.reset();
+  const Outcome outcome = run.Wait();
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_THAT(outcome.out, testing::StartsWith(waiting + "\n"));
+  EXPECT_EQ(other.Query("SELECT VERSAO FROM HUBLOVERSAO").values[0][0].AsString(), "23.3.0");
+}
+
+TEST_F(RunnerAlone, AReconnectClaimsAgainAndGivesUpNamingTheHolder) {
+  auto earlier = Claiming(std::chrono::seconds(1));
+  earlier->Close();
+  auto later = Claiming(std::chrono::seconds(5));
+  const std::string holder = ProcessOf(*later);
+  said.clear();
+  EXPECT_THAT(ErrorOf([&] { earlier->Open(); }), HasSubstr("session of server process " + holder + " still works"));
+  EXPECT_THAT(said, ElementsAre("Waiting for an earlier run's session to end (server process " + holder + ")"));
 }
 
 TEST(RunnerUsage, ExitsWithTwo) {
