@@ -147,13 +147,13 @@ void Session::ClaimAlone(std::chrono::seconds bound) {
 
 void Session::TakeClaim() {
   if (dialect.traits.claim.empty()) return;
-  const auto until = std::chrono::steady_clock::now() + *claimBound_;
+  const auto until = SteadyNow() + *claimBound_;
   std::string said;
   while (connection_->Query(std::string(dialect.traits.claim)).values.at(0).at(0).AsInteger() == 0) {
     const auto holders = connection_->Query(std::string(dialect.traits.claimHolders)).values;
     // Empty when the holder let go between the two questions.
     const std::string holder = holders.empty() ? std::string("that ended just now") : holders[0][0].AsString();
-    if (std::chrono::steady_clock::now() >= until) {
+    if (SteadyNow() >= until) {
       throw Erro(
           Format("the session of server process %s still works on the database after %d seconds: another "
                  "upgrade, or one that was stopped and whose server process has not ended",

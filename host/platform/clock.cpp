@@ -26,4 +26,8 @@ void Sleep(std::chrono::milliseconds duration) {
   std::this_thread::sleep_for(duration);
 }
 
+std::chrono::steady_clock::time_point SteadyNow() {
+  return std::chrono::steady_clock::now();
+}
+
 }  // namespace hublo::host

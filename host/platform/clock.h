@@ -14,4 +14,7 @@ void SetClock(std::optional<DataHora> instant);
 
 void Sleep(std::chrono::milliseconds duration);
 
+/// A clock that only moves forward, for bounding a wait.
+std::chrono::steady_clock::time_point SteadyNow();
+
 }  // namespace hublo::host
