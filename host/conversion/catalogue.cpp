@@ -68,6 +68,16 @@ std::vector<Key> ReadKeys(Session& session, std::string_view table) {
   return keys;
 }
 
+std::vector<Key> ReadKeyNames(Session& session, std::string_view table) {
+  const std::string& names = session.dialect.traits.catalogue.keyNames;
+  if (names.empty()) return ReadKeys(session, table);
+  std::vector<Key> keys;
+  for (const auto& row : session.Lookup(names, table).values) {
+    keys.push_back({.name = row[0].AsString(), .kind = KindOf<KeyKind>(row[1])});
+  }
+  return keys;
+}
+
 std::vector<KeyOwner> ReadKeyOwners(Session& session, std::string_view name) {
   std::vector<KeyOwner> owners;
   for (const auto& row : session.Lookup(session.dialect.traits.catalogue.owners, name).values) {

@@ -7,7 +7,8 @@
 
 #include "host/conversion/session.h"
 
-// What the server says the database holds. Nothing is cached, so a step's own DDL is always seen.
+// What the server says the database holds. The session keeps an answer only until its next statement, so a step's
+// own DDL is always seen.
 namespace hublo::host {
 
 struct Object {
@@ -32,6 +33,8 @@ bool TriggerExists(Session& session, std::string_view table, std::string_view na
 /// None when the table does not exist.
 std::vector<Column> ReadColumns(Session& session, std::string_view table);
 std::vector<Key> ReadKeys(Session& session, std::string_view table);
+/// The keys with their names and kinds only.
+std::vector<Key> ReadKeyNames(Session& session, std::string_view table);
 std::vector<KeyOwner> ReadKeyOwners(Session& session, std::string_view name);
 
 /// The columns of a table that must exist.

@@ -30,11 +30,11 @@ bool HasColumns(const Key& key, std::string_view campos) {
   return std::ranges::equal(Columns(campos), key.columns, Means);
 }
 
-/// The table's key or index that was requested as `name`, whichever name FreeName gave it.
+/// The table's key or index that was requested as `name`, whichever name FreeName gave it: its name and kind.
 std::optional<Key> FindKey(Session& session, std::string_view table, std::string_view name) {
   const std::string own = session.dialect.Fit(name);
   const std::string derived = session.dialect.Derive(name, table);
-  for (Key& key : ReadKeys(session, table)) {
+  for (Key& key : ReadKeyNames(session, table)) {
     if (Means(own, key.name) || Means(derived, key.name)) return std::move(key);
   }
   return std::nullopt;

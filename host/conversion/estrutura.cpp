@@ -56,7 +56,7 @@ std::vector<OwnedKey> ReadForeignKeys(Session& session) {
 }
 
 bool KeyExists(Session& session, std::string_view table, std::string_view name) {
-  return std::ranges::any_of(ReadKeys(session, table), [&](const Key& key) { return key.name == name; });
+  return std::ranges::any_of(ReadKeyNames(session, table), [&](const Key& key) { return key.name == name; });
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ void Session::MakeCurrent() {
 }
 
 void Session::Execute(std::string_view sql, TnDBErros tolerated) {
+  Forget();
   // An UPDATE of a table that is missing gets the same error as its DROP, and must not pass.
   if (tolerated.Contem(neObjectNotFound) && !IsDrop(sql)) tolerated.Remover(neObjectNotFound);
 
@@ -68,6 +69,7 @@ void Session::Execute(std::string_view sql, TnDBErros tolerated) {
 
 void Session::ExecuteBlock(std::span<const std::string> statements, TnDBErros tolerated) {
   if (statements.empty()) return;
+  Forget();
   tolerated.Remover(neObjectNotFound);
   Atomically([&] {
     if (tolerated.Contem(neLockConflict)) {
@@ -87,12 +89,14 @@ void Session::ExecuteBlock(std::span<const std::string> statements, TnDBErros to
 }
 
 Rows Session::Query(std::string_view sql) {
+  Forget();
   if (onQuery) onQuery(sql);
   return connection_->Query(Prepare(sql));
 }
 
 void Session::ChangeSchema(const Statements& statements) {
   if (statements.empty()) return;
+  Forget();
   if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statements.front());
   if (statements.size() == 1) return connection_->Execute(statements.front());
   Atomically([&] {
@@ -101,22 +105,29 @@ void Session::ChangeSchema(const Statements& statements) {
 }
 
 Rows Session::Lookup(const std::string& sql, std::string_view name) {
-  return connection_->Lookup(sql, dialect.Stored(name));
+  auto question = std::pair(sql, dialect.Stored(name));
+  if (const auto kept = answers_.find(question); kept != answers_.end()) return kept->second;
+  Rows answer = connection_->Lookup(question.first, question.second);
+  answers_.emplace(std::move(question), answer);
+  return answer;
 }
 
 void Session::Begin() {
+  Forget();
   if (inTransaction_) throw Erro("a transaction is already open");
   connection_->Begin();
   inTransaction_ = true;
 }
 
 void Session::Commit() {
+  Forget();
   if (!inTransaction_) return;
   connection_->Commit();
   inTransaction_ = false;
 }
 
 void Session::Rollback() noexcept {
+  Forget();
   if (!std::exchange(inTransaction_, false)) return;
   try {
     connection_->Rollback();
@@ -168,11 +179,13 @@ void Session::TakeClaim() {
 }
 
 void Session::Close() {
+  Forget();
   Rollback();
   connection_->Close();
 }
 
 void Session::Open() {
+  Forget();
   connection_->Reopen();
   SetUp();
   if (claimBound_) TakeClaim();

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/connection/connection.h"
 #include "host/dialect/dialect.h"
@@ -42,6 +44,8 @@ class Session {
 
   /// The dialect's own statements, all or nothing as far as the server can. No transaction may be open.
   void ChangeSchema(const Statements& statements);
+  /// One of the dialect's catalogue queries. Its answer is kept until the session sends anything else, so that the
+  /// same question asked again in between costs no round trip, and no answer outlives a change.
   Rows Lookup(const std::string& sql, std::string_view name);
 
   void Begin();
@@ -64,9 +68,14 @@ class Session {
   void Atomically(const std::function<void()>& work);
   std::string Prepare(std::string_view sql) const;
 
+  /// Whatever comes next may change what the kept answers say.
+  void Forget() noexcept { answers_.clear(); }
+
   std::unique_ptr<Connection> connection_;
   bool inTransaction_ = false;
   std::optional<std::chrono::seconds> claimBound_;
+  /// Of Lookup, by query and stored name.
+  std::map<std::pair<std::string, std::string>, Rows> answers_;
 };
 
 }  // namespace hublo::host

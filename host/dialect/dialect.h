@@ -37,6 +37,8 @@ struct CatalogueQueries {
   std::string updateTriggers = {};
   /// Of a table: each column that NoteColumn wrote a note on, and the note.
   std::string notes = {};
+  /// Of a table, a row for each key, in the order of `keys`: key, KeyKind. Where it is empty, `keys` serves.
+  std::string keyNames = {};
 };
 
 /// What sets a server apart and can be said without code. Templates are for Format.

@@ -39,6 +39,16 @@ SELECT k.name, k.kind, (SELECT attname FROM pg_attribute WHERE attrelid = k.owne
        unnest(k.columns, k.parent_columns) WITH ORDINALITY u(own, referred, place)
  ORDER BY k.name, u.place)";
 
+// Only the name and kind of each key, for the questions that need no columns; it costs half as much as kKeys.
+constexpr const char* kKeyNames = R"(
+SELECT conname, upper(contype::text) FROM pg_constraint
+ WHERE conrelid = to_regclass(quote_ident($1)) AND contype IN ('p', 'u', 'f')
+UNION ALL
+SELECT (SELECT relname FROM pg_class WHERE oid = indexrelid), CASE WHEN indisunique THEN 'X' ELSE 'I' END FROM pg_index
+ WHERE indrelid = to_regclass(quote_ident($1))
+   AND NOT EXISTS (SELECT FROM pg_constraint WHERE conrelid = indrelid AND conindid = indexrelid AND contype <> 'f')
+ ORDER BY 1)";
+
 constexpr const char* kOwners = R"(
 SELECT (SELECT relname FROM pg_class WHERE oid = conrelid), upper(contype::text) FROM pg_constraint
  WHERE conname = $1::name AND pg_table_is_visible(conrelid)
@@ -124,7 +134,12 @@ Traits PostgreSqlTraits() {
       .integralText = "CAST(%s AS NUMERIC)",
       .nextValue = "NEXTVAL('%s')",
       .advanceGenerator = "SELECT SETVAL('%0:s', %1:d - 1) FROM %0:s WHERE last_value + is_called::int < %1:d",
-      .catalogue = {kObjects, kColumns, kKeys, kOwners, kTriggers},
+      .catalogue = {.objects = kObjects,
+                    .columns = kColumns,
+                    .keys = kKeys,
+                    .owners = kOwners,
+                    .triggers = kTriggers,
+                    .keyNames = kKeyNames},
   };
 }
 

@@ -1,10 +1,24 @@
+#include "host/conversion/catalogue.h"
 #include "host/values/text.h"
 #include "tests/support/database_test.h"
+#include "tests/support/forwarding.h"
 #include "tests/support/interruption.h"
 #include "tests/support/snapshot.h"
 
 namespace hublo::test {
 namespace {
+
+class CountedLookups final : public ForwardingConnection {
+ public:
+  using ForwardingConnection::ForwardingConnection;
+
+  host::Rows Lookup(const std::string& sql, const std::string& name) override {
+    ++lookups;
+    return ForwardingConnection::Lookup(sql, name);
+  }
+
+  int lookups = 0;
+};
 
 class SchemaRequests : public DatabaseTest {
  protected:
@@ -278,6 +292,45 @@ TEST_P(SchemaRequests, AKeyNameOfAnotherTableIsLeftAlone) {
   conv->DeletarCONSTRAINTS("T", "FKPAI");
   EXPECT_THAT(Schema("T"), Not(Contains(HasSubstr("foreign"))));
   EXPECT_TRUE(conv->CONSTRAINTSExiste("FKPAI"));
+}
+
+TEST_P(SchemaRequests, TheCatalogueIsAskedAgainAfterEveryStatement) {
+  session.reset();
+  auto counted = std::make_unique<CountedLookups>(database->Connect());
+  const int& lookups = counted->lookups;
+  host::Session on(std::move(counted), GetParam());
+  TnDMConvBase c(on);
+  const auto hasX = [&] { return c.TabelaCampoExiste("T", "X"); };
+
+  EXPECT_FALSE(hasX());
+  EXPECT_FALSE(c.TabelaCampoExiste("t", "Y"));
+  EXPECT_EQ(lookups, 1);
+  on.Execute("ALTER TABLE T ADD X INTEGER");
+  EXPECT_TRUE(hasX());
+  on.Begin();
+  on.Execute("ALTER TABLE T DROP X");
+  EXPECT_FALSE(hasX());
+  on.Rollback();
+  EXPECT_TRUE(hasX());
+  on.ChangeSchema({"ALTER TABLE T DROP X"});
+  EXPECT_FALSE(hasX());
+  EXPECT_EQ(lookups, 5);
+}
+
+TEST_P(SchemaRequests, KeyNamesAreThoseOfTheKeys) {
+  conv->CriarCONSTRAINTS("T", "FKT", "PAI", "PAI", "ID");
+  conv->CriarCONSTRAINTSUnico("UNQT", "T", "PAI, CONTA");
+  conv->CriarIndice("IXT", "T", Desc, "NOME, ID");
+  conv->CriarIndiceUnico("UXT", "T", Asc, "CONTA");
+  const auto names = [](const std::vector<host::Key>& keys) {
+    Lines lines;
+    for (const host::Key& key : keys) lines.push_back(key.name + " " + static_cast<char>(key.kind));
+    return lines;
+  };
+  for (const char* table : {"T", "PAI", "AUSENTE"}) {
+    EXPECT_EQ(names(host::ReadKeyNames(*session, table)), names(host::ReadKeys(*session, table))) << table;
+  }
+  EXPECT_THAT(names(host::ReadKeyNames(*session, "T")), testing::SizeIs(5));
 }
 
 TEST_P(SchemaRequests, TriggersAreReplacedSwitchedAndDropped) {
