@@ -40,6 +40,21 @@ class SchemaRequests : public DatabaseTest {
   std::string Trigger(std::string_view assignment) const {
     return Format(OnFirebird() ? "AS BEGIN %s; END" : "BEGIN %s; RETURN NEW; END;", assignment);
   }
+
+  /// Firebird, which re-types through a copied column, refuses `retype` naming `cause` and changes nothing;
+  /// PostgreSQL re-types in place, after which `query` reads `kept`.
+  void ExpectRefusedOnFirebirdOnly(const std::function<void()>& retype, std::string_view cause, std::string_view query,
+                                   const std::vector<std::string>& kept) {
+    const Snapshot before = TakeSnapshot(*session);
+    const std::string error = ErrorOf(retype);
+    if (OnFirebird()) {
+      EXPECT_THAT(error, HasSubstr(std::string(cause)));
+      EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
+    } else {
+      EXPECT_EQ(error, "");
+      EXPECT_THAT(Select(query), testing::ElementsAreArray(kept));
+    }
+  }
 };
 
 TEST_P(SchemaRequests, AreFinishedByTheirRepetitionWhereverTheyWereStopped) {
@@ -213,30 +228,16 @@ TEST_P(SchemaRequests, RetypingKeepsEveryValueOrNamesOneThatDoesNotFit) {
 
 TEST_P(SchemaRequests, ARetypeUnderAViewIsAllOrNothing) {
   conv->CriarVisao("VISAOCONTA", "SELECT ID, CONTA FROM T");
-  const Snapshot before = TakeSnapshot(*session);
-  const std::string error = ErrorOf([&] { conv->MudarTipoCampo("T", "CONTA", ftString, 20); });
   // PostgreSQL takes the view along; Firebird will not drop the old column under it.
-  if (OnFirebird()) {
-    EXPECT_THAT(error, HasSubstr("VISAOCONTA"));
-    EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
-  } else {
-    EXPECT_EQ(error, "");
-    EXPECT_THAT(Select("SELECT CONTA FROM VISAOCONTA ORDER BY ID"), ElementsAre("123456789012345", "7"));
-  }
+  ExpectRefusedOnFirebirdOnly([&] { conv->MudarTipoCampo("T", "CONTA", ftString, 20); }, "VISAOCONTA",
+                              "SELECT CONTA FROM VISAOCONTA ORDER BY ID", {"123456789012345", "7"});
 }
 
 TEST_P(SchemaRequests, ARetypeThatTheTableRefusesMidwayChangesNothing) {
   // Firebird copies the values with an UPDATE, which meets checks that the stored rows were never held to.
   Exec(Format("ALTER TABLE T ADD CONSTRAINT CKT CHECK (ID > 1)%s", OnFirebird() ? "" : " NOT VALID"));
-  const Snapshot before = TakeSnapshot(*session);
-  const std::string error = ErrorOf([&] { conv->MudarTipoCampo("T", "NOME", ftString, 9); });
-  if (OnFirebird()) {
-    EXPECT_THAT(error, HasSubstr("CKT"));
-    EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
-  } else {
-    EXPECT_EQ(error, "");
-    EXPECT_THAT(Select("SELECT NOME FROM T ORDER BY ID"), ElementsAre("Conceição", "NULL"));
-  }
+  ExpectRefusedOnFirebirdOnly([&] { conv->MudarTipoCampo("T", "NOME", ftString, 9); }, "CKT",
+                              "SELECT NOME FROM T ORDER BY ID", {"Conceição", "NULL"});
 }
 
 TEST_P(SchemaRequests, ARetypeRunsNoTriggerOfTheTableAndLeavesThemOnWhereverItWasStopped) {
