@@ -2,6 +2,7 @@
 #include <random>
 
 #include "host/platform/environment.h"
+#include "host/values/text.h"
 #include "runner/progress.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hublodb.h"
@@ -141,6 +142,66 @@ TEST_F(KilledInACommit, AViewCanBeDroppedThoughThePagesWereNeverWritten) {
   TnDMConvBase conv(session);
   conv.CriarVisao("MORTAVISAO", "SELECT RDB$RELATION_ID AS ID FROM RDB$DATABASE");
   EXPECT_EQ(ErrorOf([&] { conv.DeletarVisao("MORTAVISAO"); }), "");
+}
+
+// Killed while it commits a DROP TABLE, the engine keeps the table but has already marked its pages free, and the
+// next table to get one of them overwrites it. 22.12.0 drops and creates the lawsuit tables again.
+class KilledInADrop : public testing::Test {
+ protected:
+  // Read around our connection, which would mend them: the pages of tables that the first page inventory marks free
+  // (page 1: a 16-byte page header and three counters, then a bit for each page, set when it is free).
+  static Lines FreePagesInUse(const Database& database) {
+    const Outcome pages = RunOrThrow({{"isql-fb", "-user", "SYSDBA", database.name},
+                                      {},
+                                      "SET HEADING OFF; SELECT P.RDB$PAGE_NUMBER FROM RDB$PAGES P JOIN RDB$RELATIONS R"
+                                      " ON R.RDB$RELATION_ID = P.RDB$RELATION_ID;"});
+    constexpr std::size_t kPageSize = 16384;
+    constexpr std::size_t kFirstBit = 28;
+    const std::string inventory = ReadFile(database.name).substr(kPageSize, kPageSize);
+    Lines free;
+    for (const std::string& line : host::Split(pages.out, '\n')) {
+      const std::string page(host::Trim(line));
+      if (page.empty()) continue;
+      const std::size_t number = std::stoul(page);
+      if (number < (kPageSize - kFirstBit) * 8 && (inventory.at(kFirstBit + number / 8) >> (number % 8) & 1) != 0) {
+        free.push_back(page);
+      }
+    }
+    return free;
+  }
+
+  static constexpr std::string_view kDropping = "Excluir tabela FUNCPROCESSOTRABTRIBCOMPET";
+};
+
+TEST_F(KilledInADrop, TheNextRunMendsThePagesAndEnds) {
+  const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+  start->MakeDurable();
+  ASSERT_THAT(FreePagesInUse(*start), IsEmpty());
+  const Lines upgrade = {(host::ProgramFolder() / "hublodb").string(), "--database", "", "upgrade", "--to", "22.12.0"};
+  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+  std::uniform_int_distribution<int> moment(10, 60);
+  for (int kills = 0; kills < 300; ++kills) {
+    const auto database = start->Copy();
+    Lines command = upgrade;
+    command[2] = database->Url();
+    Process killed({command});
+    bool ended = false;
+    while (!ended && killed.Output().find(kDropping) == std::string::npos) {
+      ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
+    }
+    if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
+    killed.Kill();
+    if (FreePagesInUse(*database).empty()) continue;
+
+    // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
+    Process next({command});
+    const auto outcome = next.Wait(std::chrono::minutes(2));
+    ASSERT_TRUE(outcome) << "after " << kills << " kills, hangs at: " << host::Trim(next.Output());
+    EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
+    EXPECT_THAT(FreePagesInUse(*database), IsEmpty());
+    return;
+  }
+  FAIL() << "no kill landed inside a DROP's commit";
 }
 
 // A killed run's server process can go on with what it was sent, and a run started meanwhile would not see it. Here
