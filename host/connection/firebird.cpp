@@ -13,6 +13,7 @@
 #include "host/connection/firebird_api.h"
 #include "host/connection/login.h"
 #include "host/values/parse.h"
+#include "host/values/text.h"
 
 namespace hublo::host {
 namespace {
@@ -21,12 +22,6 @@ using firebird::Status;
 
 constexpr std::uint32_t kPageSize = 16384;
 constexpr ISC_STATUS kEndOfRows = 100;
-
-// The repair tool's messages, by number: a class, the tool's facility, the number.
-constexpr ISC_STATUS RepairMessage(ISC_STATUS number) {
-  return 0x14000000 | 3 << 16 | number;
-}
-constexpr ISC_STATUS kPageErrors = 61;  // "Number of database page errors"
 
 // A statement waits ten seconds for a lock, then fails instead of hanging the upgrade.
 constexpr char kReadWrite[] = {isc_tpb_version3,
@@ -253,10 +248,7 @@ class FirebirdConnection final : public Connection {
 
   void Execute(const std::string& sql) override {
     if (CreatesRelation(sql)) StepPastOrphanedRelationIds();
-    if (const auto table = DroppedTable(sql); table && !open_) {
-      MarkDropping();
-      DropIndexesOf(*table);
-    }
+    if (const auto table = DroppedTable(sql); table && !open_) return Drop(*table, sql);
     InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); });
   }
 
@@ -319,6 +311,66 @@ class FirebirdConnection final : public Connection {
     return std::string(texto::Trim(sql.substr(kDropTable.size())));
   }
 
+  // The engine marks a dropped table's pages free while it commits the DROP, before the commit is recorded. A process
+  // killed in between leaves the table in place with its pages marked free, and the engine hands them out again to
+  // other tables ("doubly allocated", "wrong page type"), a damage that only grows. So the table is marked first, in a
+  // commit of its own, and a connection to the file that finds a marked table finishes its drop before anything else
+  // can take a page. Through a server, the server finishes the commit of a killed client.
+  static constexpr std::string_view kDropping = "hublo: being dropped";
+
+  void Drop(const std::string& table, const std::string& sql) {
+    const std::string stored = StoredName(table);
+    const auto description = url_.host.empty() ? Description(stored) : std::nullopt;
+    if (description) InOwnTransaction(DescribeAs(table, Quoted(kDropping, '\'')));
+    try {
+      DropIndexesOf(table);
+      InOwnTransaction(sql);
+    } catch (const DatabaseError&) {
+      // Not dropped, so as it was.
+      if (description) {
+        InOwnTransaction(DescribeAs(table, description->IsNull() ? "NULL" : Quoted(description->AsString(), '\'')));
+      }
+      throw;
+    }
+  }
+
+  /// Nothing when there is no such table.
+  std::optional<Variant> Description(const std::string& stored) {
+    static const std::string kDescription =
+        "SELECT RDB$DESCRIPTION FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NULL";
+    Transaction reading(&database_, kReadOnly);
+    const Rows found = Select(&database_, reading, kDescription).Run(reading, stored);
+    reading.Commit();
+    if (found.values.empty()) return std::nullopt;
+    return found.values[0][0];
+  }
+
+  static std::string DescribeAs(const std::string& table, const std::string& literal) {
+    return fmt::format("COMMENT ON TABLE {} IS {}", table, literal);
+  }
+
+  void FinishKilledDrops() {
+    const std::string kMarked = fmt::format(
+        "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$DESCRIPTION = {}", Quoted(kDropping, '\''));
+    Transaction reading(&database_, kReadOnly);
+    const Rows marked = Select(&database_, reading, kMarked).Run(reading, {});
+    reading.Commit();
+    for (const auto& row : marked.values) {
+      const std::string table = Quoted(row[0].AsString(), '"');
+      try {
+        DropIndexesOf(table);
+        InOwnTransaction("DROP TABLE " + table);
+      } catch (const DatabaseError&) {
+        // Killed while it put back a description after a failed DROP: the step's own DROP says why.
+        InOwnTransaction(DescribeAs(table, "NULL"));
+      }
+    }
+  }
+
+  static std::string StoredName(const std::string& name) {
+    return name.starts_with('"') ? name.substr(1, name.size() - 2) : texto::UpperCase(name);
+  }
+
   // A DROP TABLE killed while it commits has freed the table's pages, yet the table stays; an index of it can then
   // never be dropped ("expected index root"), and so neither can the table. A table without indexes can, so its keys
   // and indexes go first, each committed by itself, foreign keys before the keys that they could refer to.
@@ -329,7 +381,7 @@ class FirebirdConnection final : public Connection {
         " AND RDB$CONSTRAINT_TYPE IN ('FOREIGN KEY', 'PRIMARY KEY', 'UNIQUE')"
         " UNION ALL SELECT TRIM(RDB$INDEX_NAME), 3 FROM RDB$INDICES I WHERE RDB$RELATION_NAME = ? AND NOT EXISTS"
         " (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME) ORDER BY 2";
-    const std::string stored = table.starts_with('"') ? table.substr(1, table.size() - 2) : texto::UpperCase(table);
+    const std::string stored = StoredName(table);
     Transaction reading(&database_, kReadOnly);
     const Rows indexes = Select(&database_, reading, kIndexes).Run(reading, stored);
     reading.Commit();
@@ -338,87 +390,6 @@ class FirebirdConnection final : public Connection {
       InOwnTransaction(index[1].AsInteger() == 3 ? "DROP INDEX " + name
                                                  : "ALTER TABLE " + table + " DROP CONSTRAINT " + name);
     }
-  }
-
-  // The engine marks a dropped table's pages free while it commits the DROP, before the commit is recorded. A process
-  // killed in between leaves the table in place with its pages marked free, and the engine then hands them out again
-  // to other tables ("doubly allocated", "wrong page type"), a damage that only grows. So before its first DROP TABLE
-  // a connection to a database file leaves a mark, taken away when it detaches, and a connection that finds the mark
-  // has the engine mend the page inventory before anything can take a page. Through a server, the server finishes
-  // the commit of a killed client.
-  static constexpr std::string_view kDropping = "HUBLO$EXCLUINDO";
-
-  void MarkDropping() {
-    if (!url_.host.empty() || markedDropping_) return;
-    InOwnTransaction(fmt::format("CREATE SEQUENCE {}", kDropping));
-    markedDropping_ = true;
-  }
-
-  bool FindsDroppingMark() {
-    const std::string query =
-        fmt::format("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = '{}'", kDropping);
-    Transaction reading(&database_, kReadOnly);
-    const bool found = Select(&database_, reading, query).Run(reading, {}).values.at(0)[0].AsInteger() > 0;
-    reading.Commit();
-    return found;
-  }
-
-  void ClearDroppingMark() {
-    InOwnTransaction(fmt::format("DROP SEQUENCE {}", kDropping));
-    markedDropping_ = false;
-  }
-
-  // A pass that mends other things, such as a pointer page's bits, leaves the page inventory for the next one, so the
-  // engine checks and mends in turn until its check finds no page in use that is marked free.
-  void MendPageInventory() {
-    constexpr int kPasses = 3;
-    for (int pass = 0; PageErrors(Repair(isc_spb_rpr_validate_db | isc_spb_rpr_check_db | isc_spb_rpr_full)) > 0;
-         ++pass) {
-      if (pass == kPasses) {
-        throw Erro(
-            fmt::format("the database {} has pages in use that are marked free, and mending it did not help", Name()));
-      }
-      Repair(isc_spb_rpr_mend_db | isc_spb_rpr_full);
-    }
-  }
-
-  // What the repair finds comes back as its failure: a summary, then a count for each kind of fault.
-  static ISC_INT64 PageErrors(const Status& report) {
-    const ISC_STATUS* item = report.Vector();
-    for (; *item != isc_arg_end; item += 2) {
-      if (item[0] == isc_arg_gds && item[1] == RepairMessage(kPageErrors) && item[2] == isc_arg_number) return item[3];
-    }
-    return 0;
-  }
-
-  // The repair wants the file to itself, which nothing else has while an upgrade runs on it.
-  Status Repair(std::uint32_t options) {
-    firebird::Parameters login({isc_spb_version, isc_spb_current_version});
-    login.Add(isc_spb_user_name, LoginOf(url_).user);
-    if (!url_.password.empty()) login.Add(isc_spb_password, url_.password);
-    login.Add(isc_spb_config, "Providers = Engine12");
-    std::string manager = "service_mgr";
-    isc_svc_handle service = 0;
-    Status status;
-    isc_service_attach(status, 0, manager.data(), &service, login.Size(), login.Bytes());
-    status.Check();
-    const std::string file = Name();
-    std::string request{static_cast<char>(isc_action_svc_repair), static_cast<char>(isc_spb_dbname),
-                        static_cast<char>(file.size() & 0xFF), static_cast<char>(file.size() >> 8)};
-    request += file;
-    request += static_cast<char>(isc_spb_options);
-    for (unsigned shift = 0; shift < 32; shift += 8) request += static_cast<char>(options >> shift);
-    Status report;
-    isc_service_start(report, &service, nullptr, static_cast<unsigned short>(request.size()), request.data());
-    // Done when it has nothing more to say.
-    for (std::array<char, 1024> answer{}; !report.Failed();) {
-      const char item = isc_info_svc_line;
-      isc_service_query(report, &service, nullptr, 0, nullptr, 1, &item, answer.size(), answer.data());
-      if (answer[0] != item || isc_vax_integer(answer.data() + 1, 2) == 0) break;
-    }
-    isc_service_detach(Status(), &service);
-    if (report.Failed() && (report.Vector()[1] & ~0xFFFF) != RepairMessage(0)) report.Check();
-    return report;
   }
 
   void InOwnTransaction(const std::string& sql) {
@@ -447,7 +418,7 @@ class FirebirdConnection final : public Connection {
     // Each in a transaction of its own: the id moves on only when the CREATE is committed before the DROP.
     for (auto [orphaned, leftOver] = state(); orphaned || leftOver; std::tie(orphaned, leftOver) = state()) {
       if (!leftOver) InOwnTransaction("CREATE TABLE " + kScratch + " (X INTEGER)");
-      InOwnTransaction("DROP TABLE " + kScratch);
+      Drop(kScratch, "DROP TABLE " + kScratch);
     }
   }
 
@@ -465,19 +436,11 @@ class FirebirdConnection final : public Connection {
   }
 
   void Attach() {
-    AttachFile();
-    if (!url_.host.empty() || !FindsDroppingMark()) return;
-    Detach();
-    MendPageInventory();
-    AttachFile();
-    ClearDroppingMark();
-  }
-
-  void AttachFile() {
     const auto parameters = Login();
     Status status;
     isc_attach_database(status, 0, Name().c_str(), &database_, parameters.Size(), parameters.Bytes());
     status.Check();
+    if (url_.host.empty()) FinishKilledDrops();
   }
 
   void Create(firebird::Parameters parameters) {
@@ -489,13 +452,6 @@ class FirebirdConnection final : public Connection {
   }
 
   void Detach() {
-    if (markedDropping_ && database_ != 0) {
-      try {
-        ClearDroppingMark();
-      } catch (const DatabaseError&) {
-        // The next connection finds the mark and mends what needs it.
-      }
-    }
     prepared_.clear();
     open_.reset();
     reading_.reset();
@@ -509,7 +465,6 @@ class FirebirdConnection final : public Connection {
   // Catalogue queries share this one. Being read-only and read-committed, it holds nothing back.
   std::optional<Transaction> reading_;
   std::map<std::string, Select> prepared_;
-  bool markedDropping_ = false;
 };
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace hublo::host::firebird {
 class Status {
  public:
   operator ISC_STATUS*() { return vector_; }
-  const ISC_STATUS* Vector() const { return vector_; }
 
   bool Failed() const { return vector_[0] == isc_arg_gds && vector_[1] != 0; }
   /// Raises a DatabaseError when the last call failed.

@@ -148,8 +148,8 @@ TEST_F(KilledInACommit, AViewCanBeDroppedThoughThePagesWereNeverWritten) {
 // next table to get one of them overwrites it. 22.12.0 drops and creates the lawsuit tables again.
 class KilledInADrop : public testing::Test {
  protected:
-  // Read around our connection, which would mend them: the pages of tables that the first page inventory marks free
-  // (page 1: a 16-byte page header and three counters, then a bit for each page, set when it is free).
+  // Read around our connection, which would finish the drop: the pages of tables that the first page inventory marks
+  // free (page 1: a 16-byte page header and three counters, then a bit for each page, set when it is free).
   static Lines FreePagesInUse(const Database& database) {
     const Outcome pages = RunOrThrow({{"isql-fb", "-user", "SYSDBA", database.name},
                                       {},
@@ -173,7 +173,7 @@ class KilledInADrop : public testing::Test {
   static constexpr std::string_view kDropping = "Excluir tabela FUNCPROCESSOTRABTRIBCOMPET";
 };
 
-TEST_F(KilledInADrop, TheNextRunMendsThePagesAndEnds) {
+TEST_F(KilledInADrop, TheNextRunFinishesTheDropAndEnds) {
   const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
   start->MakeDurable();
   ASSERT_THAT(FreePagesInUse(*start), IsEmpty());
@@ -199,6 +199,9 @@ TEST_F(KilledInADrop, TheNextRunMendsThePagesAndEnds) {
     ASSERT_TRUE(outcome) << "after " << kills << " kills, hangs at: " << host::Trim(next.Output());
     EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
     EXPECT_THAT(FreePagesInUse(*database), IsEmpty());
+    const Outcome validation =
+        RunOrThrow({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database->name}});
+    EXPECT_THAT(validation.out, Not(HasSubstr("page errors")));
     return;
   }
   FAIL() << "no kill landed inside a DROP's commit";
