@@ -97,6 +97,10 @@ class Reached {
     const Reached later(output);
     return !later.release_.empty() && (later.release_ != release_ || later.lines_ >= lines_);
   }
+  bool IsLeftBehindIn(const std::string& output) const {
+    const Reached later(output);
+    return IsPassedIn(output) && later != *this;
+  }
 
   bool operator==(const Reached&) const = default;
   const std::string& Release() const { return release_; }
@@ -155,6 +159,7 @@ std::string UndisturbedRun::DifferencesIn(host::Session& session) const {
 }
 
 void ExpectRecoveryFromKills(const Database& start, std::size_t kills) {
+  constexpr double kLongestStretch = 40;
   const auto given = host::Setting("HUBLO_KILL_SEED");
   const std::uint32_t seed = given ? std::stoul(*given) : std::random_device()();
   SCOPED_TRACE(Format("replay with HUBLO_KILL_SEED=%d", seed));
@@ -179,6 +184,21 @@ void ExpectRecoveryFromKills(const Database& start, std::size_t kills) {
       std::optional<Outcome> outcome;
       while (!(outcome = run.Wait(std::chrono::milliseconds(2))) && !reached.IsPassedIn(run.Output())) {
       }
+      if (!outcome && killed < kills && stretch > kLongestStretch) {
+        // Left alone, a run must get past the change that outlasted every spacing: one that cannot is stuck.
+        const std::string change = host::Split(host::Trim(run.Output()), '\n').back();
+        const auto since = host::SteadyNow();
+        const auto bound = since + 4 * undisturbed.Duration();
+        while (!(outcome = run.Wait(std::chrono::milliseconds(100))) && !reached.IsLeftBehindIn(run.Output())) {
+          if (host::SteadyNow() < bound) continue;
+          ADD_FAILURE() << Format("stuck on copy %d after %d kills, at: %s", copies, killed, change);
+          return;
+        }
+        std::cout << Format("copy %d, left alone at %s, got past it in %d ms\n", copies, change,
+                            std::chrono::duration_cast<std::chrono::milliseconds>(host::SteadyNow() - since).count())
+                  << std::flush;
+        stretch = 1;
+      }
       if (!outcome && killed < kills) {
         outcome = run.Wait(std::chrono::milliseconds(static_cast<long>(stretch * apart(random) * 1000)));
       }
@@ -187,13 +207,11 @@ void ExpectRecoveryFromKills(const Database& start, std::size_t kills) {
         ++killed;
         const Reached now(run.Output());
         ++killedIn[now.Release()];
-        // A change that outlasts the spacing would never be finished. One that outlasts the undisturbed run is stuck.
+        // A change that outlasts the spacing would never be finished, so the spacing grows while runs are killed in
+        // the same one. A retry can take longer than the first try did, with the killed tries' work to undo.
         stretch = now == reached ? stretch * 1.5 : 1;
         reached = now;
-        if (stretch <= 40) continue;
-        ADD_FAILURE() << Format("stuck on copy %d after %d kills, at: %s", copies, killed,
-                                host::Split(host::Trim(run.Output()), '\n').back());
-        return;
+        continue;
       }
       if (!outcome) outcome = run.Wait();
       if (outcome->exitCode == 0) break;
