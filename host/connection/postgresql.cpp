@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/connection/connection.h"
+#include "host/platform/environment.h"
 #include "host/values/parse.h"
 #include "host/values/text.h"
 
@@ -76,7 +77,10 @@ class PostgreSqlConnection final : public Connection {
   void Rollback() override { Run("ROLLBACK"); }
 
   bool IsAlive() override {
-    PQclear(PQexec(handle_.get(), ""));
+    if (PQstatus(handle_.get()) != CONNECTION_OK) return false;
+    // Between statements the server sends nothing unless it ends the session, and a socket closed by a server that
+    // ended shows up as input too; only then is a round trip worth its time. Steps ask this before most changes.
+    if (HasInput(PQsocket(handle_.get()))) PQclear(PQexec(handle_.get(), ""));
     return PQstatus(handle_.get()) == CONNECTION_OK;
   }
 
