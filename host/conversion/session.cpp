@@ -96,12 +96,22 @@ Rows Session::Query(std::string_view sql) {
 
 void Session::ChangeSchema(const Statements& statements) {
   if (statements.empty()) return;
+  if (statements.size() == 1) return ChangeSchema(statements.front(), {});
   Forget();
-  if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statements.front());
-  if (statements.size() == 1) return connection_->Execute(statements.front());
+  RefuseInTransaction(statements.front());
   Atomically([&] {
     for (const std::string& statement : statements) connection_->Execute(statement);
   });
+}
+
+void Session::ChangeSchema(const std::string& statement, std::vector<Question> then) {
+  Forget();
+  RefuseInTransaction(statement);
+  then = Unanswered(std::move(then));
+  if (!then.empty()) {
+    if (auto answers = connection_->ExecuteThenLookUp(statement, then)) return Keep(then, *answers);
+  }
+  connection_->Execute(statement);
 }
 
 Rows Session::Lookup(const std::string& sql, std::string_view name) {
@@ -110,6 +120,25 @@ Rows Session::Lookup(const std::string& sql, std::string_view name) {
   Rows answer = connection_->Lookup(question.first, question.second);
   answers_.emplace(std::move(question), answer);
   return answer;
+}
+
+void Session::LookAhead(std::vector<Question> questions) {
+  questions = Unanswered(std::move(questions));
+  if (questions.size() < 2) return;
+  if (auto answers = connection_->LookupAtOnce(questions)) Keep(questions, *answers);
+}
+
+std::vector<Question> Session::Unanswered(std::vector<Question> questions) const {
+  for (Question& question : questions) question.name = dialect.Stored(question.name);
+  std::erase_if(questions, [&](const Question& question) { return answers_.contains({question.sql, question.name}); });
+  return questions;
+}
+
+void Session::Keep(std::vector<Question>& questions, std::vector<Rows>& answers) {
+  for (std::size_t asked = 0; asked < questions.size(); ++asked) {
+    answers_.emplace(std::pair(std::move(questions[asked].sql), std::move(questions[asked].name)),
+                     std::move(answers[asked]));
+  }
 }
 
 void Session::Begin() {
@@ -193,6 +222,10 @@ void Session::Open() {
 
 void Session::SetUp() {
   for (const std::string& statement : dialect.traits.sessionSetup) connection_->Execute(statement);
+}
+
+void Session::RefuseInTransaction(const std::string& statement) const {
+  if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statement);
 }
 
 void Session::Atomically(const std::function<void()>& work) {

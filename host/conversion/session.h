@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/connection/connection.h"
 #include "host/dialect/dialect.h"
@@ -44,9 +45,15 @@ class Session {
 
   /// The dialect's own statements, all or nothing as far as the server can. No transaction may be open.
   void ChangeSchema(const Statements& statements);
+  /// The same for one statement, followed in its round trip, where the connection can, by Lookups that what comes next
+  /// is likely to make; their answers are kept for it.
+  void ChangeSchema(const std::string& statement, std::vector<Question> then);
   /// One of the dialect's catalogue queries. Its answer is kept until the session sends anything else, so that the
   /// same question asked again in between costs no round trip, and no answer outlives a change.
   Rows Lookup(const std::string& sql, std::string_view name);
+  /// Asks at once the Lookups that are about to be made, where the connection can answer them in one round trip, and
+  /// keeps the answers for them; elsewhere they are asked when they are made.
+  void LookAhead(std::vector<Question> questions);
 
   void Begin();
   void Commit();
@@ -65,11 +72,15 @@ class Session {
  private:
   void SetUp();
   void TakeClaim();
+  void RefuseInTransaction(const std::string& statement) const;
   void Atomically(const std::function<void()>& work);
   std::string Prepare(std::string_view sql) const;
 
   /// Whatever comes next may change what the kept answers say.
   void Forget() noexcept { answers_.clear(); }
+  /// The questions, as the catalogue holds their names, that have no kept answer.
+  std::vector<Question> Unanswered(std::vector<Question> questions) const;
+  void Keep(std::vector<Question>& questions, std::vector<Rows>& answers);
 
   std::unique_ptr<Connection> connection_;
   bool inTransaction_ = false;
