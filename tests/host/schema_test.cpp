@@ -380,6 +380,9 @@ TEST(ReadAhead, AFailureLeavesTheConnectionReady) {
     EXPECT_EQ(error.SqlState(), "42P07");
   }
   EXPECT_THAT(Render(connection->Lookup("SELECT $1::text", "quatro")), ElementsAre("quatro"));
+  const std::vector<host::Question> failing = {{"SELECT $1::int", "cinco"}};
+  EXPECT_THROW(connection->ExecuteThenLookUp("CREATE TABLE U (ID INTEGER)", failing), host::DatabaseError);
+  EXPECT_THAT(Render(connection->Lookup(tables[0].sql, "u")), ElementsAre("1"));
   connection->Close();
   connection->Reopen();
   EXPECT_THAT(Render(connection->Lookup(tables[0].sql, "t")), ElementsAre("1"));
