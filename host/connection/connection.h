@@ -64,12 +64,6 @@ class Connection {
   virtual std::optional<std::vector<Rows>> LookupAtOnce(std::span<const Question> /*questions*/) {
     return std::nullopt;
   }
-  /// Execute, and in the same round trip the answers of Lookups as they stand after it; nothing where the server cannot
-  /// do that, and then nothing is sent. A statement that fails raises its error, whatever the Lookups answered.
-  virtual std::optional<std::vector<Rows>> ExecuteThenLookUp(const std::string& /*sql*/,
-                                                             std::span<const Question> /*questions*/) {
-    return std::nullopt;
-  }
 
   virtual void Begin() = 0;
   virtual void Commit() = 0;

@@ -3,7 +3,6 @@
 
 #include <exception>
 #include <map>
-#include <utility>
 
 #include "host/connection/connection.h"
 #include "host/platform/environment.h"
@@ -61,12 +60,7 @@ class PostgreSqlConnection final : public Connection {
   }
 
   std::optional<std::vector<Rows>> LookupAtOnce(std::span<const Question> questions) override {
-    return Pipelined(nullptr, questions);
-  }
-
-  std::optional<std::vector<Rows>> ExecuteThenLookUp(const std::string& sql,
-                                                     std::span<const Question> questions) override {
-    return Pipelined(&sql, questions);
+    return Pipelined(questions);
   }
 
   void Begin() override { Run("BEGIN"); }
@@ -113,16 +107,11 @@ class PostgreSqlConnection final : public Connection {
         " SET lock_timeout = '10s'; SET client_connection_check_interval = 100");
   }
 
-  // In pipeline mode everything goes out together, and the server answers one after another. The statement is
-  // synchronised by itself, so that it commits or fails alone, as Execute would have it.
-  std::vector<Rows> Pipelined(const std::string* statement, std::span<const Question> questions) {
+  // In pipeline mode everything goes out together, and the server answers one after another.
+  std::vector<Rows> Pipelined(std::span<const Question> questions) {
     for (const Question& question : questions) Prepared(question.sql);
     PGconn* const connection = handle_.get();
     bool sent = PQenterPipelineMode(connection) != 0;
-    if (statement != nullptr) {
-      sent = sent && PQsendQueryParams(connection, statement->c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0 &&
-             PQpipelineSync(connection) != 0;
-    }
     for (const Question& question : questions) {
       const char* parameter = question.name.c_str();
       sent = sent &&
@@ -134,8 +123,7 @@ class PostgreSqlConnection final : public Connection {
     // comes next. Each result is followed by no result; two of those in a row would mean that nothing more comes.
     std::vector<Rows> answers;
     std::exception_ptr failure;
-    bool statementAnswered = statement == nullptr;
-    for (int syncs = statement != nullptr ? 2 : 1, ended = 0; sent && syncs > 0 && ended < 2;) {
+    for (int syncs = 1, ended = 0; sent && syncs > 0 && ended < 2;) {
       Result result(PQgetResult(connection), PQclear);
       if (!result) {
         ended = PQstatus(connection) == CONNECTION_OK ? ended + 1 : 2;
@@ -148,10 +136,8 @@ class PostgreSqlConnection final : public Connection {
         continue;
       }
       if (status == PGRES_PIPELINE_ABORTED) continue;
-      const bool ofStatement = !std::exchange(statementAnswered, true);
       try {
-        const Result checked = Checked(result.release());
-        if (!ofStatement) answers.push_back(ReadAll(checked));
+        answers.push_back(ReadAll(Checked(result.release())));
       } catch (...) {
         if (!failure) failure = std::current_exception();
       }

@@ -69,10 +69,6 @@ void ReadAhead(Session& session, const Readings& readings) {
   session.LookAhead(QuestionsOf(session, readings));
 }
 
-void ChangeThenReadAhead(Session& session, const std::string& statement, const Readings& readings) {
-  session.ChangeSchema(statement, QuestionsOf(session, readings));
-}
-
 std::vector<Column> ReadColumns(Session& session, std::string_view table) {
   std::vector<Column> columns;
   for (const auto& row : session.Lookup(QueryOf(session, Reading::Columns), table).values) {

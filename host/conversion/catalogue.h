@@ -39,8 +39,6 @@ using Readings = std::vector<std::pair<Reading, std::string_view>>;
 /// Asks at once, in one round trip where the server allows, what a request is about to read with the functions below;
 /// they then find it kept until the session's next statement.
 void ReadAhead(Session& session, const Readings& readings);
-/// The schema change, and then in its round trip where the server allows, what is likely to be read next.
-void ChangeThenReadAhead(Session& session, const std::string& statement, const Readings& readings);
 
 /// None when the table does not exist.
 std::vector<Column> ReadColumns(Session& session, std::string_view table);

@@ -81,8 +81,7 @@ void CreateKey(Session& session, std::string_view table, Key key) {
   }
   key.name = FreeName(session, table, key.name, key.kind);
   try {
-    // A table is often given several keys in a row.
-    ChangeThenReadAhead(session, session.dialect.CreateKey(table, key, nullable), {{Reading::KeyNames, table}});
+    session.ChangeSchema({session.dialect.CreateKey(table, key, nullable)});
   } catch (const host::DatabaseError& error) {
     if (!session.dialect.RefusedCascade(error)) throw;
     // Without the cascade the key still guards its rows: it blocks the delete that it would have passed on.
@@ -127,9 +126,7 @@ void TnDMConvBase::CTFinalizar(std::string_view chavePrimaria) {
     elements.push_back(
         Format("CONSTRAINT %s PRIMARY KEY (%s)", PrimaryKeyName(session_, novaTabela_), host::Join(key, ", ")));
   }
-  // A new table is usually given its keys next.
-  ChangeThenReadAhead(session_, Format("CREATE TABLE %s (%s)", novaTabela_, host::Join(elements, ", ")),
-                      {{Reading::KeyNames, novaTabela_}});
+  session_.ChangeSchema({Format("CREATE TABLE %s (%s)", novaTabela_, host::Join(elements, ", "))});
 }
 
 void TnDMConvBase::DeletarTabela(std::string_view tabela) {

@@ -96,22 +96,12 @@ Rows Session::Query(std::string_view sql) {
 
 void Session::ChangeSchema(const Statements& statements) {
   if (statements.empty()) return;
-  if (statements.size() == 1) return ChangeSchema(statements.front(), {});
   Forget();
-  RefuseInTransaction(statements.front());
+  if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statements.front());
+  if (statements.size() == 1) return connection_->Execute(statements.front());
   Atomically([&] {
     for (const std::string& statement : statements) connection_->Execute(statement);
   });
-}
-
-void Session::ChangeSchema(const std::string& statement, std::vector<Question> then) {
-  Forget();
-  RefuseInTransaction(statement);
-  then = Unanswered(std::move(then));
-  if (!then.empty()) {
-    if (auto answers = connection_->ExecuteThenLookUp(statement, then)) return Keep(then, *answers);
-  }
-  connection_->Execute(statement);
 }
 
 Rows Session::Lookup(const std::string& sql, std::string_view name) {
@@ -222,10 +212,6 @@ void Session::Open() {
 
 void Session::SetUp() {
   for (const std::string& statement : dialect.traits.sessionSetup) connection_->Execute(statement);
-}
-
-void Session::RefuseInTransaction(const std::string& statement) const {
-  if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statement);
 }
 
 void Session::Atomically(const std::function<void()>& work) {

@@ -45,9 +45,6 @@ class Session {
 
   /// The dialect's own statements, all or nothing as far as the server can. No transaction may be open.
   void ChangeSchema(const Statements& statements);
-  /// The same for one statement, followed in its round trip, where the connection can, by Lookups that what comes next
-  /// is likely to make; their answers are kept for it.
-  void ChangeSchema(const std::string& statement, std::vector<Question> then);
   /// One of the dialect's catalogue queries. Its answer is kept until the session sends anything else, so that the
   /// same question asked again in between costs no round trip, and no answer outlives a change.
   Rows Lookup(const std::string& sql, std::string_view name);
@@ -72,7 +69,6 @@ class Session {
  private:
   void SetUp();
   void TakeClaim();
-  void RefuseInTransaction(const std::string& statement) const;
   void Atomically(const std::function<void()>& work);
   std::string Prepare(std::string_view sql) const;
 

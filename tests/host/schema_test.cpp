@@ -367,25 +367,9 @@ TEST(ReadAhead, AFailureLeavesTheConnectionReady) {
   EXPECT_THAT(Render(answers->at(0)), ElementsAre("1"));
   EXPECT_THAT(Render(answers->at(1)), ElementsAre("dois"));
   connection->Commit();
-
-  // The statement commits by itself; the answers are those after it, and its failure is what is raised.
-  const std::vector<host::Question> tables = {{"SELECT count(*) FROM pg_class WHERE relname = $1", "t"}};
-  const auto created = connection->ExecuteThenLookUp("CREATE TABLE T (ID INTEGER)", tables);
-  ASSERT_TRUE(created);
-  EXPECT_THAT(Render(created->at(0)), ElementsAre("1"));
-  try {
-    connection->ExecuteThenLookUp("CREATE TABLE T (ID INTEGER)", tables);
-    ADD_FAILURE() << "a table was created twice";
-  } catch (const host::DatabaseError& error) {
-    EXPECT_EQ(error.SqlState(), "42P07");
-  }
-  EXPECT_THAT(Render(connection->Lookup("SELECT $1::text", "quatro")), ElementsAre("quatro"));
-  const std::vector<host::Question> failing = {{"SELECT $1::int", "cinco"}};
-  EXPECT_THROW(connection->ExecuteThenLookUp("CREATE TABLE U (ID INTEGER)", failing), host::DatabaseError);
-  EXPECT_THAT(Render(connection->Lookup(tables[0].sql, "u")), ElementsAre("1"));
   connection->Close();
   connection->Reopen();
-  EXPECT_THAT(Render(connection->Lookup(tables[0].sql, "t")), ElementsAre("1"));
+  EXPECT_THAT(Render(connection->Lookup("SELECT $1::text", "quatro")), ElementsAre("quatro"));
 }
 
 TEST_P(SchemaRequests, KeyNamesAreThoseOfTheKeys) {

@@ -18,7 +18,6 @@ class ForwardingConnection : public host::Connection {
   std::optional<std::vector<host::Rows>> LookupAtOnce(std::span<const host::Question> questions) override {
     return Inner().LookupAtOnce(questions);
   }
-  // ExecuteThenLookUp is not passed on, so that every statement reaches Execute, where a subclass watches it.
   void Begin() override { Inner().Begin(); }
   void Commit() override { Inner().Commit(); }
   void Rollback() override { Inner().Rollback(); }
