@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +40,12 @@ struct Rows {
   std::vector<std::vector<Variant>> values;
 };
 
+/// A Lookup's query and the name that its parameters receive.
+struct Question {
+  std::string sql;
+  std::string name;
+};
+
 /// A line to a server. Texts are UTF-8 and go as they are; outside a transaction each statement commits by itself.
 /// Destroying a connection rolls its open transaction back.
 class Connection {
@@ -51,6 +59,11 @@ class Connection {
   virtual Rows Query(const std::string& sql) = 0;
   /// A catalogue query that is asked often, and so stays prepared. Each of its parameters receives `name`.
   virtual Rows Lookup(const std::string& sql, const std::string& name) = 0;
+  /// The answers of several Lookups, in their order, in one round trip; nothing where the server cannot do that, and
+  /// then nothing is asked.
+  virtual std::optional<std::vector<Rows>> LookupAtOnce(std::span<const Question> /*questions*/) {
+    return std::nullopt;
+  }
 
   virtual void Begin() = 0;
   virtual void Commit() = 0;

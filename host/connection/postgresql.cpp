@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
+#include <exception>
 #include <map>
 
 #include "host/connection/connection.h"
+#include "host/platform/environment.h"
 #include "host/values/parse.h"
 #include "host/values/text.h"
 
@@ -53,15 +55,12 @@ class PostgreSqlConnection final : public Connection {
   Rows Query(const std::string& sql) override { return ReadAll(Run(sql)); }
 
   Rows Lookup(const std::string& sql, const std::string& name) override {
-    auto statement = prepared_.find(sql);
-    if (statement == prepared_.end()) {
-      const std::string id = fmt::format("lookup{}", prepared_.size());
-      Checked(PQprepare(handle_.get(), id.c_str(), sql.c_str(), 1, nullptr));
-      statement = prepared_.emplace(sql, id).first;
-    }
     const char* parameter = name.c_str();
-    return ReadAll(
-        Checked(PQexecPrepared(handle_.get(), statement->second.c_str(), 1, &parameter, nullptr, nullptr, 0)));
+    return ReadAll(Checked(PQexecPrepared(handle_.get(), Prepared(sql).c_str(), 1, &parameter, nullptr, nullptr, 0)));
+  }
+
+  std::optional<std::vector<Rows>> LookupAtOnce(std::span<const Question> questions) override {
+    return Pipelined(questions);
   }
 
   void Begin() override { Run("BEGIN"); }
@@ -76,7 +75,10 @@ class PostgreSqlConnection final : public Connection {
   void Rollback() override { Run("ROLLBACK"); }
 
   bool IsAlive() override {
-    PQclear(PQexec(handle_.get(), ""));
+    if (PQstatus(handle_.get()) != CONNECTION_OK) return false;
+    // Between statements the server sends nothing unless it ends the session, and a socket closed by a server that
+    // ended shows up as input too; only then is a round trip worth its time. Steps ask this before most changes.
+    if (HasInput(PQsocket(handle_.get()))) PQclear(PQexec(handle_.get(), ""));
     return PQstatus(handle_.get()) == CONNECTION_OK;
   }
 
@@ -103,6 +105,58 @@ class PostgreSqlConnection final : public Connection {
     // and race the run that takes up the work; checking the socket now and then ends it within a moment.
     Run("SET DateStyle = ISO, DMY; SET standard_conforming_strings = on; SET plan_cache_mode = force_generic_plan;"
         " SET lock_timeout = '10s'; SET client_connection_check_interval = 100");
+  }
+
+  // In pipeline mode everything goes out together, and the server answers one after another.
+  std::vector<Rows> Pipelined(std::span<const Question> questions) {
+    for (const Question& question : questions) Prepared(question.sql);
+    PGconn* const connection = handle_.get();
+    bool sent = PQenterPipelineMode(connection) != 0;
+    for (const Question& question : questions) {
+      const char* parameter = question.name.c_str();
+      sent = sent &&
+             PQsendQueryPrepared(connection, Prepared(question.sql).c_str(), 1, &parameter, nullptr, nullptr, 0) != 0;
+    }
+    sent = sent && PQpipelineSync(connection) != 0;
+
+    // Everything is read up to the end of the pipeline, a failure or not, so that the connection is ready for what
+    // comes next. Each result is followed by no result; two of those in a row would mean that nothing more comes.
+    std::vector<Rows> answers;
+    std::exception_ptr failure;
+    for (int syncs = 1, ended = 0; sent && syncs > 0 && ended < 2;) {
+      Result result(PQgetResult(connection), PQclear);
+      if (!result) {
+        ended = PQstatus(connection) == CONNECTION_OK ? ended + 1 : 2;
+        continue;
+      }
+      ended = 0;
+      const ExecStatusType status = PQresultStatus(result.get());
+      if (status == PGRES_PIPELINE_SYNC) {
+        --syncs;
+        continue;
+      }
+      if (status == PGRES_PIPELINE_ABORTED) continue;
+      try {
+        answers.push_back(ReadAll(Checked(result.release())));
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    const bool left = PQexitPipelineMode(connection) != 0;
+    if (failure) std::rethrow_exception(failure);
+    if (!left || answers.size() != questions.size()) throw DatabaseError(LibraryMessage(), "08006");
+    return answers;
+  }
+
+  /// The name under which the query is prepared, which it is from its first use on.
+  const std::string& Prepared(const std::string& sql) {
+    auto statement = prepared_.find(sql);
+    if (statement == prepared_.end()) {
+      const std::string id = fmt::format("lookup{}", prepared_.size());
+      Checked(PQprepare(handle_.get(), id.c_str(), sql.c_str(), 1, nullptr));
+      statement = prepared_.emplace(sql, id).first;
+    }
+    return statement->second;
   }
 
   std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }

@@ -17,6 +17,28 @@ bool IsSet(const Variant& flag) {
   return flag.AsInteger() != 0;
 }
 
+const std::string& QueryOf(const Session& session, Reading reading) {
+  const CatalogueQueries& catalogue = session.dialect.traits.catalogue;
+  switch (reading) {
+    case Reading::Columns:
+      return catalogue.columns;
+    case Reading::KeyNames:
+      if (!catalogue.keyNames.empty()) return catalogue.keyNames;
+      [[fallthrough]];
+    case Reading::Keys:
+      return catalogue.keys;
+    case Reading::KeyOwners:
+      return catalogue.owners;
+  }
+  throw Erro("unknown catalogue reading");
+}
+
+std::vector<Question> QuestionsOf(const Session& session, const Readings& readings) {
+  std::vector<Question> questions;
+  for (const auto& [reading, name] : readings) questions.push_back({QueryOf(session, reading), std::string(name)});
+  return questions;
+}
+
 }  // namespace
 
 bool Means(std::string_view name, std::string_view stored) {
@@ -43,9 +65,13 @@ bool TriggerExists(Session& session, std::string_view table, std::string_view na
                              [&](const std::vector<Variant>& row) { return Means(name, row[0].AsString()); });
 }
 
+void ReadAhead(Session& session, const Readings& readings) {
+  session.LookAhead(QuestionsOf(session, readings));
+}
+
 std::vector<Column> ReadColumns(Session& session, std::string_view table) {
   std::vector<Column> columns;
-  for (const auto& row : session.Lookup(session.dialect.traits.catalogue.columns, table).values) {
+  for (const auto& row : session.Lookup(QueryOf(session, Reading::Columns), table).values) {
     columns.push_back({row[0].AsString(), row[1].AsString(), IsSet(row[2]), IsSet(row[3])});
   }
   return columns;
@@ -53,7 +79,7 @@ std::vector<Column> ReadColumns(Session& session, std::string_view table) {
 
 std::vector<Key> ReadKeys(Session& session, std::string_view table) {
   std::vector<Key> keys;
-  for (const auto& row : session.Lookup(session.dialect.traits.catalogue.keys, table).values) {
+  for (const auto& row : session.Lookup(QueryOf(session, Reading::Keys), table).values) {
     if (keys.empty() || keys.back().name != row[0].AsString()) {
       keys.push_back({.name = row[0].AsString(),
                       .kind = KindOf<KeyKind>(row[1]),
@@ -69,10 +95,9 @@ std::vector<Key> ReadKeys(Session& session, std::string_view table) {
 }
 
 std::vector<Key> ReadKeyNames(Session& session, std::string_view table) {
-  const std::string& names = session.dialect.traits.catalogue.keyNames;
-  if (names.empty()) return ReadKeys(session, table);
+  if (session.dialect.traits.catalogue.keyNames.empty()) return ReadKeys(session, table);
   std::vector<Key> keys;
-  for (const auto& row : session.Lookup(names, table).values) {
+  for (const auto& row : session.Lookup(QueryOf(session, Reading::KeyNames), table).values) {
     keys.push_back({.name = row[0].AsString(), .kind = KindOf<KeyKind>(row[1])});
   }
   return keys;
@@ -80,7 +105,7 @@ std::vector<Key> ReadKeyNames(Session& session, std::string_view table) {
 
 std::vector<KeyOwner> ReadKeyOwners(Session& session, std::string_view name) {
   std::vector<KeyOwner> owners;
-  for (const auto& row : session.Lookup(session.dialect.traits.catalogue.owners, name).values) {
+  for (const auto& row : session.Lookup(QueryOf(session, Reading::KeyOwners), name).values) {
     owners.push_back({row[0].AsString(), KindOf<KeyKind>(row[1])});
   }
   return owners;

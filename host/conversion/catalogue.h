@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/conversion/session.h"
@@ -29,6 +30,15 @@ std::vector<Object> ReadObjects(Session& session);
 bool ObjectExists(Session& session, ObjectKind kind, std::string_view name);
 /// Whether the table has a trigger of that name.
 bool TriggerExists(Session& session, std::string_view table, std::string_view name);
+
+/// What one of the functions below reads: of a table, or of a key name for ReadKeyOwners.
+enum class Reading { Columns, Keys, KeyNames, KeyOwners };
+
+using Readings = std::vector<std::pair<Reading, std::string_view>>;
+
+/// Asks at once, in one round trip where the server allows, what a request is about to read with the functions below;
+/// they then find it kept until the session's next statement.
+void ReadAhead(Session& session, const Readings& readings);
 
 /// None when the table does not exist.
 std::vector<Column> ReadColumns(Session& session, std::string_view table);

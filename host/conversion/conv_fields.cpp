@@ -326,7 +326,9 @@ void TnDMConvBase::CriarCampo(std::string_view tabela, const Campo& campo, Posic
 }
 
 void TnDMConvBase::DeletarCampo(std::string_view tabela, std::string_view campo) {
-  if (campo.empty() || !TabelaCampoExiste(tabela, campo)) return;
+  if (campo.empty()) return;
+  ReadAhead(session_, {{host::Reading::Columns, tabela}, {host::Reading::Keys, tabela}});
+  if (!TabelaCampoExiste(tabela, campo)) return;
   Statements statements;
   for (const Key& key : KeysOver(session_, tabela, campo)) {
     // Some servers would take the primary key along without a word.

@@ -14,6 +14,7 @@ using host::Key;
 using host::KeyKind;
 using host::KeyOwner;
 using host::Means;
+using host::Reading;
 using host::Session;
 
 std::vector<std::string> Columns(std::string_view campos) {
@@ -40,24 +41,41 @@ std::optional<Key> FindKey(Session& session, std::string_view table, std::string
   return std::nullopt;
 }
 
+/// Whether every table may have a key of this kind under the same name.
+bool NamedPerTable(const Session& session, KeyKind kind) {
+  return session.dialect.traits.foreignKeyNamesArePerTable && kind == KeyKind::Foreign;
+}
+
 /// `name`, unless another table holds it and the server allows it only once.
 std::string FreeName(Session& session, std::string_view table, std::string_view name, KeyKind kind) {
   std::string own = session.dialect.Fit(name);
+  if (NamedPerTable(session, kind)) return own;
   const bool perTable = session.dialect.traits.foreignKeyNamesArePerTable;
-  if (perTable && kind == KeyKind::Foreign) return own;
   const bool taken = std::ranges::any_of(
       ReadKeyOwners(session, own), [&](const KeyOwner& owner) { return !perTable || owner.kind != KeyKind::Foreign; });
   return taken ? session.dialect.Derive(name, table) : own;
 }
 
+/// The name of the table's primary key where no other table holds it.
+std::string OwnPrimaryKeyName(std::string_view table) {
+  return Format("PK%s", table);
+}
+
 std::string PrimaryKeyName(Session& session, std::string_view table) {
-  return FreeName(session, table, Format("PK%s", table), KeyKind::Primary);
+  return FreeName(session, table, OwnPrimaryKeyName(table), KeyKind::Primary);
 }
 
 void CreateKey(Session& session, std::string_view table, Key key) {
+  const bool unique = key.kind == KeyKind::Unique || key.kind == KeyKind::UniqueIndex;
+  const std::string own = session.dialect.Fit(key.name);
+  host::Readings ahead = {{Reading::KeyNames, table}};
+  if (!NamedPerTable(session, key.kind)) ahead.emplace_back(Reading::KeyOwners, own);
+  if (unique) ahead.emplace_back(Reading::Columns, table);
+  ReadAhead(session, ahead);
+
   if (FindKey(session, table, key.name)) return;
   bool nullable = false;
-  if (key.kind == KeyKind::Unique || key.kind == KeyKind::UniqueIndex) {
+  if (unique) {
     const host::Table stored(session, table);
     nullable = std::ranges::any_of(key.columns, [&](const std::string& name) { return !stored.Get(name).notNull; });
   }
@@ -85,6 +103,9 @@ bool IsIndex(const KeyOwner& owner) {
 bool TnDMConvBase::CTIniciar(std::string_view tabela) {
   novaTabela_ = tabela;
   novosCampos_.clear();
+  // CTFinalizar asks who holds the primary key's name; asked now, that costs no round trip of its own.
+  ReadAhead(session_,
+            {{Reading::Columns, tabela}, {Reading::KeyOwners, session_.dialect.Fit(OwnPrimaryKeyName(tabela))}});
   return !TabelaCampoExiste(tabela);
 }
 
@@ -128,6 +149,9 @@ bool TnDMConvBase::PRIMARYKEYExiste(std::string_view tabela, std::string_view ca
 }
 
 void TnDMConvBase::CriarPRIMARYKEY(std::string_view tabela, std::string_view campos) {
+  ReadAhead(session_, {{Reading::Keys, tabela},
+                       {Reading::Columns, tabela},
+                       {Reading::KeyOwners, session_.dialect.Fit(OwnPrimaryKeyName(tabela))}});
   if (const auto key = FindPrimaryKey(session_, tabela)) {
     if (HasColumns(*key, campos)) return;
     throw Erro(Format("table %s already has a primary key, over %s", tabela, host::Join(key->columns, ", ")));

@@ -112,6 +112,25 @@ Rows Session::Lookup(const std::string& sql, std::string_view name) {
   return answer;
 }
 
+void Session::LookAhead(std::vector<Question> questions) {
+  questions = Unanswered(std::move(questions));
+  if (questions.size() < 2) return;
+  if (auto answers = connection_->LookupAtOnce(questions)) Keep(questions, *answers);
+}
+
+std::vector<Question> Session::Unanswered(std::vector<Question> questions) const {
+  for (Question& question : questions) question.name = dialect.Stored(question.name);
+  std::erase_if(questions, [&](const Question& question) { return answers_.contains({question.sql, question.name}); });
+  return questions;
+}
+
+void Session::Keep(std::vector<Question>& questions, std::vector<Rows>& answers) {
+  for (std::size_t asked = 0; asked < questions.size(); ++asked) {
+    answers_.emplace(std::pair(std::move(questions[asked].sql), std::move(questions[asked].name)),
+                     std::move(answers[asked]));
+  }
+}
+
 void Session::Begin() {
   Forget();
   if (inTransaction_) throw Erro("a transaction is already open");

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/connection/connection.h"
 #include "host/dialect/dialect.h"
@@ -47,6 +48,9 @@ class Session {
   /// One of the dialect's catalogue queries. Its answer is kept until the session sends anything else, so that the
   /// same question asked again in between costs no round trip, and no answer outlives a change.
   Rows Lookup(const std::string& sql, std::string_view name);
+  /// Asks at once the Lookups that are about to be made, where the connection can answer them in one round trip, and
+  /// keeps the answers for them; elsewhere they are asked when they are made.
+  void LookAhead(std::vector<Question> questions);
 
   void Begin();
   void Commit();
@@ -70,6 +74,9 @@ class Session {
 
   /// Whatever comes next may change what the kept answers say.
   void Forget() noexcept { answers_.clear(); }
+  /// The questions, as the catalogue holds their names, that have no kept answer.
+  std::vector<Question> Unanswered(std::vector<Question> questions) const;
+  void Keep(std::vector<Question>& questions, std::vector<Rows>& answers);
 
   std::unique_ptr<Connection> connection_;
   bool inTransaction_ = false;

@@ -1,5 +1,6 @@
 #include "host/platform/environment.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,6 +22,11 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) 
 
 bool OutputIsTerminal() {
   return isatty(STDOUT_FILENO) != 0;
+}
+
+bool HasInput(int descriptor) {
+  pollfd watched{.fd = descriptor, .events = POLLIN, .revents = 0};
+  return poll(&watched, 1, 0) != 0;
 }
 
 }  // namespace hublo::host

@@ -15,5 +15,7 @@ std::filesystem::path ProgramFolder();
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 
 bool OutputIsTerminal();
+/// Whether reading the descriptor would not wait: something arrived, or the other end closed or failed.
+bool HasInput(int descriptor);
 
 }  // namespace hublo::host

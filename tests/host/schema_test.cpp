@@ -318,6 +318,60 @@ TEST_P(SchemaRequests, TheCatalogueIsAskedAgainAfterEveryStatement) {
   EXPECT_EQ(lookups, 5);
 }
 
+TEST_P(SchemaRequests, WhatIsReadAheadIsWhatTheCatalogueSays) {
+  using host::Reading;
+  conv->CriarCONSTRAINTS("T", "FKT", "PAI", "PAI", "ID");
+  conv->CriarIndice("IXT", "T", Desc, "NOME, ID");
+  const std::vector<std::pair<Reading, std::string_view>> readings = {
+      {Reading::Columns, "T"},     {Reading::KeyNames, "t"}, {Reading::Columns, "PAI"},
+      {Reading::KeyOwners, "IXT"}, {Reading::Keys, "T"},     {Reading::Columns, "NENHUMA"}};
+  const auto read = [&](host::Session& on) {
+    Lines lines;
+    for (const host::Column& column : ReadColumns(on, "T")) lines.push_back(column.name + " " + column.type);
+    for (const host::Key& key : ReadKeyNames(on, "t")) lines.push_back(key.name);
+    lines.push_back(
+        Format("%d columns in PAI, %d in NENHUMA", ReadColumns(on, "PAI").size(), ReadColumns(on, "NENHUMA").size()));
+    for (const host::KeyOwner& owner : ReadKeyOwners(on, "IXT")) lines.push_back("IXT on " + owner.table);
+    for (const host::Key& key : ReadKeys(on, "T")) lines.push_back(key.name + " " + host::Join(key.columns, ","));
+    return lines;
+  };
+  const Lines expected = read(*session);
+
+  auto counted = std::make_unique<CountedLookups>(database->Connect());
+  const int& lookups = counted->lookups;
+  host::Session on(std::move(counted), GetParam());
+  ReadAhead(on, readings);
+  EXPECT_EQ(read(on), expected);
+  // Firebird cannot answer them together, and asks each when it is read.
+  if (!OnFirebird()) {
+    EXPECT_EQ(lookups, 0);
+  }
+
+  on.Execute("DROP INDEX IXT");
+  ReadAhead(on, readings);
+  EXPECT_THAT(read(on), Not(Contains(HasSubstr("IXT"))));
+}
+
+TEST(ReadAhead, AFailureLeavesTheConnectionReady) {
+  const auto database = Database::Empty(TTipoCon::PostgreSQL);
+  const auto connection = database->Connect();
+  const std::vector<host::Question> questions = {
+      {"SELECT $1::int", "1"}, {"SELECT $1::int", "um"}, {"SELECT $1::text", "dois"}};
+  EXPECT_THROW(connection->LookupAtOnce(questions), host::DatabaseError);
+  EXPECT_THAT(Render(connection->Lookup("SELECT $1::text", "três")), ElementsAre("três"));
+
+  connection->Begin();
+  const std::vector<host::Question> answered = {{"SELECT $1::int", "1"}, {"SELECT $1::text", "dois"}};
+  const auto answers = connection->LookupAtOnce(answered);
+  ASSERT_TRUE(answers);
+  EXPECT_THAT(Render(answers->at(0)), ElementsAre("1"));
+  EXPECT_THAT(Render(answers->at(1)), ElementsAre("dois"));
+  connection->Commit();
+  connection->Close();
+  connection->Reopen();
+  EXPECT_THAT(Render(connection->Lookup("SELECT $1::text", "quatro")), ElementsAre("quatro"));
+}
+
 TEST_P(SchemaRequests, KeyNamesAreThoseOfTheKeys) {
   conv->CriarCONSTRAINTS("T", "FKT", "PAI", "PAI", "ID");
   conv->CriarCONSTRAINTSUnico("UNQT", "T", "PAI, CONTA");
