@@ -361,8 +361,7 @@ class FirebirdConnection final : public Connection {
         DropIndexesOf(table);
         InOwnTransaction("DROP TABLE " + table);
       } catch (const DatabaseError&) {
-        // Killed while it put back a description after a failed DROP: the step's own DROP says why.
-        InOwnTransaction(DescribeAs(table, "NULL"));
+        // The mark stays, for the next connection to try again; the step's own DROP says why it fails.
       }
     }
   }
