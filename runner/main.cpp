@@ -20,6 +20,13 @@ constexpr int kUsageError = 2;
 /// not, and the run gives up.
 constexpr std::chrono::seconds kWaitForEarlierRun(60);
 
+/// An embedded engine runs in the runner's own process, and a process killed while the engine commits a change of
+/// the schema can leave the file in a state that no later run gets past. So the work goes on in a process of its own,
+/// which finishes what the engine has in hand and then stops, and the process that was started only waits for it.
+void KeepEngineFromKills(const host::DatabaseUrl& url) {
+  if (url.server == TTipoCon::Firebird && url.host.empty()) host::ContinueApart();
+}
+
 /// A command line that names what does not exist, found once the plug-ins are loaded.
 class UsageError : public Erro {
  public:
@@ -39,6 +46,7 @@ std::optional<Release> ReleaseArgument(const Chain& chain, const std::optional<s
 }
 
 void InitCommand(const host::DatabaseUrl& url) {
+  KeepEngineFromKills(url);
   host::Session session(url, host::IfMissing::Create);
   Init(session);
   std::cout << "Created the sample database at release " << sample::kRelease << ".\n";
@@ -46,6 +54,7 @@ void InitCommand(const host::DatabaseUrl& url) {
 
 void StatusCommand(const host::DatabaseUrl& url) {
   const Chain chain;
+  KeepEngineFromKills(url);
   host::Session session(url);
   const auto recorded = RecordedRelease(session);
   if (!recorded) throw Erro("the database records no release");
@@ -60,6 +69,7 @@ void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::strin
   const Chain chain;
   const std::optional<Release> from = ReleaseArgument(chain, fromText);
   const Release target = ReleaseArgument(chain, toText).value_or(chain.Newest());
+  KeepEngineFromKills(url);
   host::Session session(url);
   session.onProgress = [](std::string_view message) { std::cout << message << '\n' << std::flush; };
   // Before the release is read, which an earlier run's server process may still be writing.

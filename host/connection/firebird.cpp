@@ -12,6 +12,8 @@
 #include "host/connection/connection.h"
 #include "host/connection/firebird_api.h"
 #include "host/connection/login.h"
+#include "host/platform/clock.h"
+#include "host/platform/environment.h"
 #include "host/values/parse.h"
 #include "host/values/text.h"
 
@@ -22,6 +24,10 @@ using firebird::Status;
 
 constexpr std::uint32_t kPageSize = 16384;
 constexpr ISC_STATUS kEndOfRows = 100;
+/// An embedded engine opens a file for one process only. A killed run's working process finishes the statement in
+/// hand and lets go within moments; a process that holds the file for longer is another user of it.
+constexpr std::chrono::seconds kWaitForEarlierEngine(60);
+constexpr std::chrono::milliseconds kPauseBeforeAttaching(50);
 
 // A statement waits ten seconds for a lock, then fails instead of hanging the upgrade.
 constexpr char kReadWrite[] = {isc_tpb_version3,
@@ -247,26 +253,33 @@ class FirebirdConnection final : public Connection {
   ~FirebirdConnection() override { Detach(); }
 
   void Execute(const std::string& sql) override {
+    StopIfStarterEnded();
     if (CreatesRelation(sql)) StepPastOrphanedRelationIds();
     if (const auto table = DroppedTable(sql); table && !open_) return Drop(*table, sql);
     InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); });
   }
 
   Rows Query(const std::string& sql) override {
+    StopIfStarterEnded();
     Rows rows;
     InTransaction([&](Transaction& transaction) { rows = Select(&database_, transaction, sql).Run(transaction, {}); });
     return rows;
   }
 
   Rows Lookup(const std::string& sql, const std::string& name) override {
+    StopIfStarterEnded();
     if (!reading_) reading_.emplace(&database_, kReadOnly);
     Transaction& transaction = open_ ? *open_ : *reading_;
     return prepared_.try_emplace(sql, &database_, transaction, sql).first->second.Run(transaction, name);
   }
 
-  void Begin() override { open_.emplace(&database_, kReadWrite); }
+  void Begin() override {
+    StopIfStarterEnded();
+    open_.emplace(&database_, kReadWrite);
+  }
 
   void Commit() override {
+    StopIfStarterEnded();
     if (open_) open_->Commit();
     open_.reset();
   }
@@ -279,10 +292,21 @@ class FirebirdConnection final : public Connection {
 
   void Reopen() override {
     Detach();
+    StopIfStarterEnded();
     Attach();
   }
 
  private:
+  // Where the runner goes on apart from the process that the user started (see ContinueApart), a kill of that process
+  // cannot land in the middle of a commit; the engine finishes the call in hand, and the work stops before the next:
+  // what is open is rolled back and the file is let go, as a server does for a client that has gone.
+  void StopIfStarterEnded() {
+    if (!StarterEnded()) return;
+    Detach();
+    fb_shutdown(0, fb_shutrsn_exit_called);
+    EndAsFailed();
+  }
+
   void ExecuteIn(Transaction& transaction, const std::string& sql) {
     Status status;
     isc_dsql_execute_immediate(status, &database_, transaction.Handle(), 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
@@ -436,9 +460,24 @@ class FirebirdConnection final : public Connection {
 
   void Attach() {
     const auto parameters = Login();
-    Status status;
-    isc_attach_database(status, 0, Name().c_str(), &database_, parameters.Size(), parameters.Bytes());
-    status.Check();
+    const auto until = SteadyNow() + kWaitForEarlierEngine;
+    for (;;) {
+      Status status;
+      isc_attach_database(status, 0, Name().c_str(), &database_, parameters.Size(), parameters.Bytes());
+      try {
+        status.Check();
+        break;
+      } catch (const DatabaseError& error) {
+        if (!error.HasCode({isc_already_opened})) throw;
+        if (SteadyNow() >= until) {
+          throw Erro(fmt::format("another process still has the file open after {} seconds: {}",
+                                 kWaitForEarlierEngine.count(), error.what()));
+        }
+      }
+      // Nothing is open yet to let go of.
+      if (StarterEnded()) EndAsFailed();
+      Sleep(kPauseBeforeAttaching);
+    }
     if (url_.host.empty()) FinishKilledDrops();
   }
 

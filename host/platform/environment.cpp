@@ -1,9 +1,18 @@
 #include "host/platform/environment.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
+
+#include "framework/util.h"
 
 namespace hublo::host {
 
@@ -27,6 +36,51 @@ bool OutputIsTerminal() {
 bool HasInput(int descriptor) {
   pollfd watched{.fd = descriptor, .events = POLLIN, .revents = 0};
   return poll(&watched, 1, 0) != 0;
+}
+
+namespace {
+
+/// The reading end of a pipe that only the starter writes to; it closes when the starter ends, however it ends.
+int starterWatch = -1;
+
+[[noreturn]] void EndAs(int status) {
+  if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+  const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : SIGKILL;
+  std::signal(signal, SIG_DFL);
+  raise(signal);
+  _exit(128 + signal);
+}
+
+}  // namespace
+
+void ContinueApart() {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::array<int, 2> pipe{};
+  if (pipe2(pipe.data(), O_CLOEXEC) != 0) throw Erro("cannot make a pipe for the working process");
+  const pid_t working = fork();
+  if (working < 0) throw Erro("cannot start the working process");
+  if (working == 0) {
+    close(pipe[1]);
+    starterWatch = pipe[0];
+    setsid();
+    return;
+  }
+  close(pipe[0]);
+  int status = 0;
+  while (waitpid(working, &status, 0) < 0) {
+    if (errno != EINTR) EndAs(W_EXITCODE(1, 0));
+  }
+  EndAs(status);
+}
+
+bool StarterEnded() {
+  return starterWatch >= 0 && HasInput(starterWatch);
+}
+
+void EndAsFailed() {
+  _exit(EXIT_FAILURE);
 }
 
 }  // namespace hublo::host

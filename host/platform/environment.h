@@ -18,4 +18,14 @@ bool OutputIsTerminal();
 /// Whether reading the descriptor would not wait: something arrived, or the other end closed or failed.
 bool HasInput(int descriptor);
 
+/// Goes on in a new process, out of reach of what ends this one: this process only waits for the new one and ends as it
+/// ends. A kill of the process that the user started then cannot stop an embedded engine in the middle of a commit; the
+/// new process learns of it through `StarterEnded`. It leaves the terminal's process group, so that an interrupt from
+/// the keyboard reaches only the process that waits.
+void ContinueApart();
+/// Whether the process that `ContinueApart` left waiting has ended. Never in a process that did not call it.
+bool StarterEnded();
+/// Ends this process at once, with the code of a failure.
+[[noreturn]] void EndAsFailed();
+
 }  // namespace hublo::host

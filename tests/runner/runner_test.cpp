@@ -145,7 +145,9 @@ TEST_F(KilledInACommit, AViewCanBeDroppedThoughThePagesWereNeverWritten) {
 }
 
 // Killed while it commits a DROP TABLE, the engine keeps the table but has already marked its pages free, and the
-// next table to get one of them overwrites it. 22.12.0 drops and creates the lawsuit tables again.
+// next table to get one of them overwrites it. 22.12.0 drops and creates the lawsuit tables again. A kill of the run
+// never reaches the engine (see KilledRun below), so here it is the working process that dies, as in a crash of its
+// own.
 class KilledInADrop : public testing::Test {
  protected:
   // Read around our connection, which would finish the drop: the pages of tables that the first page inventory marks
@@ -190,7 +192,7 @@ TEST_F(KilledInADrop, TheNextRunFinishesTheDropAndEnds) {
       ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
     }
     if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
-    killed.Kill();
+    killed.KillWithChildren();
     if (FreePagesInUse(*database).empty()) continue;
 
     // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
@@ -205,6 +207,47 @@ TEST_F(KilledInADrop, TheNextRunFinishesTheDropAndEnds) {
     return;
   }
   FAIL() << "no kill landed inside a DROP's commit";
+}
+
+// What the engine's full validation says of a database file, once no process has it open; nothing while one still
+// has after `most`. A sound file gives no word at all.
+std::optional<std::string> ValidationOf(const Database& database, std::chrono::seconds most) {
+  const auto until = std::chrono::steady_clock::now() + most;
+  for (;;) {
+    const Outcome validation = Run({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database.name}});
+    if (validation.exitCode == 0) return validation.out + validation.err;
+    if (validation.err.find("already opened") == std::string::npos) return validation.err;
+    if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+    Process pause({{"sleep", "0.05"}});
+    pause.Wait();
+  }
+}
+
+// A run on a database file goes on in a working process, and a kill of the process that was started leaves it to
+// finish the statement in hand, roll back and let go of the file. Killed in the engine's commit of a change of the
+// schema, the file would be left with pages that no table holds, entries missing from the system tables' indexes or
+// worse, and the full validation says so from the first kill.
+TEST(KilledRun, LeavesTheFileWholeAndIsTakenUpByTheNextRun) {
+  const auto database = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+  database->MakeDurable();
+  const Lines command = {
+      (host::ProgramFolder() / "hublodb").string(), "--database", database->Url(), "upgrade", "--to", "22.12.0"};
+  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+  std::uniform_int_distribution<int> moment(50, 600);
+  for (int kills = 1; kills <= 20; ++kills) {
+    Process killed({command});
+    if (killed.Wait(std::chrono::milliseconds(moment(random)))) break;
+    killed.Kill();
+    const std::size_t shown = host::Split(host::Trim(killed.Output()), '\n').size();
+    const auto validation = ValidationOf(*database, std::chrono::seconds(30));
+    ASSERT_TRUE(validation) << "the file is still open 30 s after kill " << kills;
+    const Lines said = host::Split(host::Trim(killed.Output()), '\n');
+    ASSERT_EQ(*validation, "") << "after kill " << kills << ", at: " << said.back();
+    // Stopped after the change in hand, not carried on.
+    EXPECT_LE(said.size(), shown + 1) << said.back();
+  }
+  const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade"}});
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 }
 
 // A killed run's server process can go on with what it was sent, and a run started meanwhile would not see it. Here

@@ -94,6 +94,13 @@ void Process::Kill() {
   waitpid(std::exchange(id_, 0), nullptr, 0);
 }
 
+void Process::KillWithChildren() {
+  if (id_ == 0) return;
+  std::ifstream children(Format("/proc/%d/task/%d/children", id_, id_));
+  for (pid_t child = 0; children >> child;) kill(child, SIGKILL);
+  Kill();
+}
+
 Outcome Process::Wait() {
   return *Reap(0);
 }

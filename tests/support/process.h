@@ -49,6 +49,8 @@ class Process {
   std::string Output() const { return ReadFile(out_); }
   /// With SIGKILL, which leaves it no chance to tidy up.
   void Kill();
+  /// The processes that it started, with SIGKILL, and then it.
+  void KillWithChildren();
 
  private:
   /// Nothing when waitpid's `options` let it return before the program ended.
