@@ -77,7 +77,10 @@ void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::strin
   const auto steps = PlanUpgrade(chain, RecordedRelease(session), from, target);
   {
     Progress progress(std::cout, host::OutputIsTerminal(), steps.size());
-    session.onProgress = [&](std::string_view message) { progress.Show(message); };
+    // Once the started process has gone, nobody waits for these lines.
+    session.onProgress = [&](std::string_view message) {
+      if (!host::StarterEnded()) progress.Show(message);
+    };
     for (const Plugin& plugin : steps) {
       progress.BeginRelease(plugin.release);
       RunStep(session, plugin);

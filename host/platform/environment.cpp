@@ -42,6 +42,27 @@ namespace {
 
 /// The reading end of a pipe that only the starter writes to; it closes when the starter ends, however it ends.
 int starterWatch = -1;
+pid_t workingProcess = 0;
+
+void Handle(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;
+  sigaction(signal, &action, nullptr);
+}
+
+// Out of the terminal's process group, the working process would go on while the one that waits for it is suspended
+// from the keyboard; so it is stopped first, and goes on again with it.
+void Suspend(int /*signal*/) {
+  kill(workingProcess, SIGSTOP);
+  Handle(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);  // taken when this handler returns
+}
+
+void Resume(int /*signal*/) {
+  kill(workingProcess, SIGCONT);
+  Handle(SIGTSTP, Suspend);
+}
 
 [[noreturn]] void EndAs(int status) {
   if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
@@ -68,6 +89,9 @@ void ContinueApart() {
     return;
   }
   close(pipe[0]);
+  workingProcess = working;
+  Handle(SIGTSTP, Suspend);
+  Handle(SIGCONT, Resume);
   int status = 0;
   while (waitpid(working, &status, 0) < 0) {
     if (errno != EINTR) EndAs(W_EXITCODE(1, 0));

@@ -13,7 +13,9 @@ class Kill : public testing::TestWithParam<TTipoCon> {
   static bool Soak() { return host::Setting("HUBLO_ALL_KILLS").has_value(); }
 };
 
-// A process can be killed anywhere, inside a commit too, which a stop between two statements cannot show.
+// A run can be killed anywhere, inside a commit too, which a stop between two statements cannot show. On a database
+// file the kill reaches the process that was started, and the working process that it waits for finishes the engine's
+// call in hand; through PostgreSQL the server does.
 TEST_P(Kill, TheWholeChainEndsAsAnUndisturbedRun) {
   ExpectRecoveryFromKills(*Database::Sample(GetParam(), runner::Release(sample::kRelease)), Soak() ? 1000 : 100);
 }
