@@ -3,7 +3,6 @@
 
 #include <exception>
 #include <map>
-#include <utility>
 
 #include "host/connection/connection.h"
 #include "host/platform/environment.h"
@@ -56,10 +55,6 @@ class PostgreSqlConnection final : public Connection {
   Rows Query(const std::string& sql) override { return ReadAll(Run(sql)); }
 
   Rows Lookup(const std::string& sql, const std::string& name) override {
-    if (beginDeferred_) {
-      const Question question{sql, name};
-      return Pipelined({&question, 1}).front();
-    }
     const char* parameter = name.c_str();
     return ReadAll(Checked(PQexecPrepared(handle_.get(), Prepared(sql).c_str(), 1, &parameter, nullptr, nullptr, 0)));
   }
@@ -68,21 +63,16 @@ class PostgreSqlConnection final : public Connection {
     return Pipelined(questions);
   }
 
-  // The BEGIN goes out with the transaction's first statement, which spares a round trip for every transaction; one in
-  // which nothing was sent has nothing to commit or roll back.
-  void Begin() override { beginDeferred_ = true; }
+  void Begin() override { Run("BEGIN"); }
 
   void Commit() override {
-    if (std::exchange(beginDeferred_, false)) return;
     // The server answers the COMMIT of a failed transaction by rolling back, and calls that a success.
     if (PQcmdStatus(Run("COMMIT").get()) != std::string_view("COMMIT")) {
       throw DatabaseError("the transaction had failed and was rolled back", "25P02");
     }
   }
 
-  void Rollback() override {
-    if (!std::exchange(beginDeferred_, false)) Run("ROLLBACK");
-  }
+  void Rollback() override { Run("ROLLBACK"); }
 
   bool IsAlive() override {
     if (PQstatus(handle_.get()) != CONNECTION_OK) return false;
@@ -92,10 +82,7 @@ class PostgreSqlConnection final : public Connection {
     return PQstatus(handle_.get()) == CONNECTION_OK;
   }
 
-  void Close() override {
-    beginDeferred_ = false;
-    handle_.reset();
-  }
+  void Close() override { handle_.reset(); }
   void Reopen() override { Open(); }
 
  private:
@@ -108,7 +95,6 @@ class PostgreSqlConnection final : public Connection {
     const char* const keys[] = {"dbname", "password", "client_encoding", nullptr};
     const char* const values[] = {url_.target.c_str(), url_.password.c_str(), "UTF8", nullptr};
     prepared_.clear();
-    beginDeferred_ = false;
     handle_.reset(PQconnectdbParams(keys, values, 1));
     if (PQstatus(handle_.get()) != CONNECTION_OK) throw DatabaseError(LibraryMessage(), "08001");
     PQsetNoticeProcessor(
@@ -121,15 +107,11 @@ class PostgreSqlConnection final : public Connection {
         " SET lock_timeout = '10s'; SET client_connection_check_interval = 100");
   }
 
-  // In pipeline mode everything goes out together, and the server answers one after another. A BEGIN that is still to
-  // be sent goes first.
+  // In pipeline mode everything goes out together, and the server answers one after another.
   std::vector<Rows> Pipelined(std::span<const Question> questions) {
     for (const Question& question : questions) Prepared(question.sql);
     PGconn* const connection = handle_.get();
     bool sent = PQenterPipelineMode(connection) != 0;
-    bool beginAnswered = !std::exchange(beginDeferred_, false);
-    sent = sent &&
-           (beginAnswered || PQsendQueryParams(connection, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) != 0);
     for (const Question& question : questions) {
       const char* parameter = question.name.c_str();
       sent = sent &&
@@ -155,10 +137,6 @@ class PostgreSqlConnection final : public Connection {
       }
       if (status == PGRES_PIPELINE_ABORTED) continue;
       try {
-        if (!std::exchange(beginAnswered, true)) {
-          Checked(result.release());
-          continue;
-        }
         answers.push_back(ReadAll(Checked(result.release())));
       } catch (...) {
         if (!failure) failure = std::current_exception();
@@ -183,10 +161,7 @@ class PostgreSqlConnection final : public Connection {
 
   std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }
 
-  Result Run(const std::string& sql) {
-    if (!std::exchange(beginDeferred_, false)) return Checked(PQexec(handle_.get(), sql.c_str()));
-    return Checked(PQexec(handle_.get(), ("BEGIN;\n" + sql).c_str()));
-  }
+  Result Run(const std::string& sql) { return Checked(PQexec(handle_.get(), sql.c_str())); }
 
   Result Checked(PGresult* answer) {
     Result result(answer, PQclear);
@@ -204,8 +179,6 @@ class PostgreSqlConnection final : public Connection {
   DatabaseUrl url_;
   std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
   std::map<std::string, std::string> prepared_;
-  /// Begin was asked for, and the server has not been told yet.
-  bool beginDeferred_ = false;
 };
 
 }  // namespace

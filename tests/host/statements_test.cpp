@@ -2,7 +2,6 @@
 #include "tests/support/database_test.h"
 #include "tests/support/interruption.h"
 #include "tests/support/servers.h"
-#include "tests/support/snapshot.h"
 
 namespace hublo::test {
 namespace {
@@ -187,34 +186,6 @@ TEST_P(Statements, AStoredFiscalOperationIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Statements, RealServers(), ServerName());
-
-// The BEGIN travels with the first statement of the transaction, whichever way that statement goes.
-TEST(PostgreSqlTransaction, BeginsWithItsFirstStatement) {
-  const auto database = Database::Empty(TTipoCon::PostgreSQL);
-  const auto connection = database->Connect();
-  connection->Execute("CREATE TABLE T (ID INTEGER)");
-  const auto count = [&] { return Render(connection->Query("SELECT COUNT(*) FROM T")); };
-
-  connection->Begin();
-  EXPECT_THAT(Render(connection->Query("SELECT now() = statement_timestamp()")), ElementsAre("t"));
-  connection->Execute("INSERT INTO T VALUES (1)");
-  connection->Rollback();
-  connection->Begin();
-  EXPECT_THAT(Render(connection->Lookup("SELECT $1::text", "dentro")), ElementsAre("dentro"));
-  connection->Execute("INSERT INTO T VALUES (2)");
-  connection->Rollback();
-  EXPECT_THAT(count(), ElementsAre("0"));
-
-  // One in which nothing was sent leaves nothing open behind it.
-  connection->Begin();
-  connection->Commit();
-  connection->Begin();
-  connection->Rollback();
-  connection->Execute("INSERT INTO T VALUES (3)");
-  connection->Close();
-  connection->Reopen();
-  EXPECT_THAT(count(), ElementsAre("1"));
-}
 
 // Ids that a commit cut short left pages for are stepped past once for each connection, not looked for before every
 // table: a CREATE then takes its own transaction alone.
