@@ -254,9 +254,14 @@ class FirebirdConnection final : public Connection {
 
   void Execute(const std::string& sql) override {
     StopIfStarterEnded();
-    if (CreatesRelation(sql)) StepPastOrphanedRelationIds();
-    if (const auto table = DroppedTable(sql); table && !open_) return Drop(*table, sql);
-    InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); });
+    if (CreatesRelation(sql) && !idsAheadAreFree_) {
+      StepPastOrphanedRelationIds();
+      idsAheadAreFree_ = true;
+    }
+    UnlessItFails([&] {
+      if (const auto table = DroppedTable(sql); table && !open_) return Drop(*table, sql);
+      InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); });
+    });
   }
 
   Rows Query(const std::string& sql) override {
@@ -280,7 +285,9 @@ class FirebirdConnection final : public Connection {
 
   void Commit() override {
     StopIfStarterEnded();
-    if (open_) open_->Commit();
+    UnlessItFails([&] {
+      if (open_) open_->Commit();
+    });
     open_.reset();
   }
 
@@ -319,6 +326,19 @@ class FirebirdConnection final : public Connection {
     Transaction own(&database_, kReadWrite);
     work(own);
     own.Commit();
+  }
+
+  // Only a commit cut short leaves pages for an id that the engine hands out again (see StepPastOrphanedRelationIds),
+  // and here none is cut short but by the end of this process, or of the server with the connection: the ids are
+  // stepped past once for each attachment, and again after a statement or commit that failed.
+  template <class Work>
+  void UnlessItFails(Work work) {
+    try {
+      work();
+    } catch (...) {
+      idsAheadAreFree_ = false;
+      throw;
+    }
   }
 
   static bool CreatesRelation(std::string_view sql) {
@@ -490,6 +510,7 @@ class FirebirdConnection final : public Connection {
   }
 
   void Detach() {
+    idsAheadAreFree_ = false;
     prepared_.clear();
     open_.reset();
     reading_.reset();
@@ -503,6 +524,8 @@ class FirebirdConnection final : public Connection {
   // Catalogue queries share this one. Being read-only and read-committed, it holds nothing back.
   std::optional<Transaction> reading_;
   std::map<std::string, Select> prepared_;
+  /// No relation id from the next one on holds pages that no relation owns.
+  bool idsAheadAreFree_ = false;
 };
 
 }  // namespace

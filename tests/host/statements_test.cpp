@@ -187,6 +187,21 @@ TEST_P(Statements, AStoredFiscalOperationIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(, Statements, RealServers(), ServerName());
 
+// Ids that a commit cut short left pages for are stepped past once for each connection, not looked for before every
+// table: a CREATE then takes its own transaction alone.
+TEST(FirebirdTables, TakeOneTransactionEach) {
+  const auto database = Database::Empty(TTipoCon::Firebird);
+  const auto connection = database->Connect();
+  const auto next = [&] {
+    return connection->Query("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").values.at(0).at(0).AsInteger();
+  };
+  connection->Execute("CREATE TABLE T1 (A INTEGER)");
+  const std::int64_t before = next();
+  connection->Execute("CREATE TABLE T2 (A INTEGER)");
+  // The CREATE's and the question's own.
+  EXPECT_EQ(next() - before, 2);
+}
+
 class LostConnection : public DatabaseTest {};
 
 TEST_P(LostConnection, IsReopenedExceptInsideATransaction) {
