@@ -94,7 +94,7 @@ void ContinueApart() {
   Handle(SIGCONT, Resume);
   int status = 0;
   while (waitpid(working, &status, 0) < 0) {
-    if (errno != EINTR) EndAs(W_EXITCODE(1, 0));
+    if (errno != EINTR) EndAsFailed();
   }
   EndAs(status);
 }
