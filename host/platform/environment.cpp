@@ -67,7 +67,7 @@ void Resume(int /*signal*/) {
 [[noreturn]] void EndAs(int status) {
   if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
   const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : SIGKILL;
-  std::signal(signal, SIG_DFL);
+  Handle(signal, SIG_DFL);
   raise(signal);
   _exit(128 + signal);
 }
