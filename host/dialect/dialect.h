@@ -109,6 +109,9 @@ class Dialect {
   std::string Stored(std::string_view name) const;
   /// A name from the catalogue, fit for a statement whatever it holds.
   static std::string Quote(std::string_view stored);
+  /// A name from the catalogue as a step would write it, bare where that means the same, so that a query reads alike
+  /// on every server; quoted otherwise.
+  std::string Written(std::string_view stored) const;
   /// Whether a name from the catalogue is sure to mean the same without quotes.
   virtual bool IsPlainName(std::string_view /*stored*/) const { return false; }
   /// The name itself, or a fixed shorter one where it is too long for the server.
