@@ -186,7 +186,7 @@ TEST_P(Statements, GeneratorsStartWhereToldAndNeverGoBack) {
 }
 
 TEST_P(Statements, AStoredFiscalOperationIsKept) {
-  OpenBefore("21.3.0");
+  OpenBefore(AfterSteps(1).Text());
   for (const char* text : {"primeira", "segunda"}) {
     EmTransacao(*conv, [&] {
       CriarOperacaoFis(*conv, {7, text, 16, LancaCfop | LancaOutraOpe});
