@@ -59,8 +59,8 @@ TEST(Variant, RaisesRatherThanGuesses) {
 }
 
 TEST(Releases, CompareAsNumbers) {
-  EXPECT_LT(VerStrToLongWord("21.9.1.0", 4), VerStrToLongWord("21.10.0.0", 4));
-  for (const char* text : {"21.3", "21.3.x", "21.3.0.1", "21.300.0"}) EXPECT_THROW(runner::Release{text}, Erro) << text;
+  EXPECT_LT(VerStrToLongWord("1.9.1.0", 4), VerStrToLongWord("1.10.0.0", 4));
+  for (const char* text : {"1.3", "1.3.x", "1.3.0.1", "1.300.0"}) EXPECT_THROW(runner::Release{text}, Erro) << text;
 }
 
 TEST(Url, NamesAFirebirdFileOrAlias) {

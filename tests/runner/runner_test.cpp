@@ -15,6 +15,14 @@
 namespace hublo::test {
 namespace {
 
+/// Enough for a run to be caught in the middle of one.
+constexpr std::size_t kSomeSteps = 6;
+
+/// The plug-in's file name, without its extension.
+std::string PluginName(runner::Release release) {
+  return "upg_" + host::ReplaceAll(release.Text(), ".", "_");
+}
+
 class Runner : public DatabaseTest {
  protected:
   // The embedded engine lets only one process at a time open a file.
@@ -32,10 +40,12 @@ class Runner : public DatabaseTest {
 TEST_P(Runner, TakesTheSampleToTheNewestRelease) {
   OpenEmpty();
   ASSERT_EQ(Do({"init"}).exitCode, 0);
-  EXPECT_THAT(Do({"status"}).out, HasSubstr("at release 21.2.1"));
+  EXPECT_THAT(Do({"status"}).out, HasSubstr("at release " + AfterSteps(0).Text()));
 
-  EXPECT_THAT(Do({"upgrade", "--to", "21.3.1"}).out, HasSubstr("\nCriando tabela WEBSERVICESCXML\n"));
-  EXPECT_THAT(Recorded(), ElementsAre("21.3.1"));
+  // Each message on a line of its own, under its release's.
+  const std::string second = AfterSteps(2).Text();
+  EXPECT_THAT(Do({"upgrade", "--to", second}).out, testing::ContainsRegex("\n\\[2/2\\] " + second + "\n[^[\n]+\n"));
+  EXPECT_THAT(Recorded(), ElementsAre(second));
 
   for (int run = 0; run < 2; ++run) {
     const Outcome outcome = Do({"upgrade"});
@@ -45,23 +55,25 @@ TEST_P(Runner, TakesTheSampleToTheNewestRelease) {
 }
 
 TEST_P(Runner, BadInputLeavesTheDatabaseUntouched) {
-  OpenBefore("21.3.1");
+  const std::string first = AfterSteps(1).Text();
+  const std::string second = AfterSteps(2).Text();
+  OpenBefore(second);
   const Snapshot before = TakeSnapshot(*session);
-  const std::pair<Lines, const char*> kFailures[] = {
+  const std::pair<Lines, std::string> kFailures[] = {
       {{"init"}, "not empty"},
-      {{"upgrade", "--to", "21.2.1"}, "older"},
-      {{"upgrade", "--from", "21.3.1"}, "skip"},
+      {{"upgrade", "--to", AfterSteps(0).Text()}, "older"},
+      {{"upgrade", "--from", second}, "skip"},
   };
   for (const auto& [arguments, complaint] : kFailures) ExpectFailure(Do(arguments), complaint);
   // The command line names a release that no plug-in has.
-  const std::pair<Lines, const char*> kUsageErrors[] = {
-      {{"upgrade", "--to", "21.3.9"}, "unknown release"},
-      {{"upgrade", "--from", "20.1.0"}, "unknown release"},
-      {{"upgrade", "--to", "24.1.0"}, "newer than the newest"},
+  const std::pair<Lines, std::string> kUsageErrors[] = {
+      {{"upgrade", "--to", NotInTheChain().Text()}, "unknown release"},
+      {{"upgrade", "--from", BeforeTheSample().Text()}, "unknown release"},
+      {{"upgrade", "--to", PastTheNewest().Text()}, "newer than the newest"},
       {{"upgrade", "--to", "ontem"}, "not a release"},
       // Whatever the database records, these leave no step to run.
-      {{"upgrade", "--from", "21.3.1", "--to", "21.3.0"}, "--from 21.3.1 is newer than --to 21.3.0"},
-      {{"upgrade", "--from", "21.3.1", "--to", "21.3.1"}, "leaves no step"},
+      {{"upgrade", "--from", second, "--to", first}, Format("--from %s is newer than --to %s", second, first)},
+      {{"upgrade", "--from", second, "--to", second}, "leaves no step"},
       {{"upgrade", "--from", BuiltChain().Newest().Text()}, "leaves no step"},
   };
   for (const auto& [arguments, complaint] : kUsageErrors) ExpectUsageError(Do(arguments), complaint);
@@ -69,32 +81,38 @@ TEST_P(Runner, BadInputLeavesTheDatabaseUntouched) {
 }
 
 TEST_P(Runner, AFailedStepIsReportedAndTakenUpByTheSameCommand) {
-  OpenBefore("21.3.0");
+  const std::string sampled = AfterSteps(0).Text();
+  const std::string second = AfterSteps(2).Text();
+  OpenBefore(AfterSteps(1).Text());
   conv->DeletarTabela("HUBLOVERSAO");
   ExpectFailure(Do({"upgrade"}), "--from");
 
-  const Lines command = {"upgrade", "--from", "21.2.1", "--to", "21.3.1"};
-  CriarTabela(*conv, "WEBSERVICESCXML", {{"OUTRA", ftInteger}}, {});
-  ExpectFailure(Do(command), "release 21.3.1 failed at \"Criando FKWEBSERVICESCXMLCFGESTAB\": ");
-  EXPECT_THAT(Recorded(), ElementsAre("21.3.0"));
+  // An empty table records no release either; this one refuses to record the second.
+  CriarTabela(*conv, "HUBLOVERSAO", {{"VERSAO", ftString, 20, NotNull}}, {});
+  Exec(Sql("ALTER TABLE HUBLOVERSAO ADD CONSTRAINT CKHUBLOVERSAO CHECK (VERSAO <> %s)", second));
+  const Lines command = {"upgrade", "--from", sampled, "--to", second};
+  ExpectFailure(Do(command), Format("release %s failed at \"", second));
+  EXPECT_THAT(Recorded(), ElementsAre(AfterSteps(1).Text()));
 
-  conv->DeletarTabela("WEBSERVICESCXML");
+  Exec("ALTER TABLE HUBLOVERSAO DROP CONSTRAINT CKHUBLOVERSAO");
   EXPECT_EQ(Do(command).exitCode, 0);
-  EXPECT_THAT(Recorded(), ElementsAre("21.3.1"));
+  EXPECT_THAT(Recorded(), ElementsAre(second));
   // Run once more, it goes on from the recorded release, and says so.
-  EXPECT_THAT(Do(command).out, HasSubstr("goes on from there, not from --from 21.2.1.\nThe database is already at"));
+  EXPECT_THAT(Do(command).out,
+              HasSubstr(Format("goes on from there, not from --from %s.\nThe database is already at", sampled)));
 }
 
 // What HUBLOVERSAO holds is told as where it was read, and a release that this runner's plug-ins do not reach as
 // newer, not unknown.
 TEST_P(Runner, ARecordedReleaseThatIsJunkOrNewerIsToldAsSuch) {
-  OpenBefore("21.3.0");
-  const std::tuple<const char*, Lines, int, const char*> kCases[] = {
+  OpenBefore(AfterSteps(1).Text());
+  const std::string newer = PastTheNewest().Text();
+  const std::tuple<std::string, Lines, int, std::string> kCases[] = {
       // recorded, command, exit code, said
       {"abc", {"status"}, 1, "HUBLOVERSAO records \"abc\", which is not a release"},
       {"abc", {"upgrade"}, 1, "HUBLOVERSAO records \"abc\""},
-      {"24.1.0", {"upgrade"}, 1, "the database is at release 24.1.0, newer than the newest"},
-      {"24.1.0", {"status"}, 0, "at release 24.1.0.\nThat is newer than the newest"},
+      {newer, {"upgrade"}, 1, Format("the database is at release %s, newer than the newest", newer)},
+      {newer, {"status"}, 0, Format("at release %s.\nThat is newer than the newest", newer)},
   };
   for (const auto& [recorded, command, exitCode, said] : kCases) {
     SCOPED_TRACE(said);
@@ -103,13 +121,13 @@ TEST_P(Runner, ARecordedReleaseThatIsJunkOrNewerIsToldAsSuch) {
     EXPECT_EQ(outcome.exitCode, exitCode) << outcome.err;
     EXPECT_THAT(outcome.out + outcome.err, HasSubstr(said));
   }
-  EXPECT_THAT(Recorded(), ElementsAre("24.1.0"));
+  EXPECT_THAT(Recorded(), ElementsAre(newer));
 }
 
 // Stopped at any moment, the run ends at a safe point, says where the database stands and ends as the signal does;
 // the same command then finishes.
 TEST_P(Runner, AStopSaysWhereTheDatabaseStandsAndIsTakenUp) {
-  OpenBefore("21.3.0");
+  OpenBefore(AfterSteps(1).Text());
   const Lines upgrade = {"upgrade"};
   const auto stopped = [&](const Lines& command, int signal) {
     session.reset();
@@ -163,7 +181,7 @@ TEST(ReadOnlyFile, TellsItsRelease) {
   const Outcome outcome = Hublodb({{"--database", database->Url(), "status"}});
   fs::permissions(database->name, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-  EXPECT_THAT(outcome.out, HasSubstr("at release 21.2.1"));
+  EXPECT_THAT(outcome.out, HasSubstr(Format("at release %s", sample::kRelease)));
 }
 
 // A server that takes the connection and never answers is given up in time, and the run stops the moment that it is
@@ -194,9 +212,10 @@ TEST(RunnerWaits, ForASilentServerWithinABoundAndUntilStopped) {
 // A server that stops answering in the middle of the work: the run gives up on it, and the next run finishes.
 TEST(RunnerWaits, ForAServerThatStopsAnswering) {
   FirebirdServer server;
-  const auto database = Database::Sample(TTipoCon::Firebird, PluginOf("21.3.0").anterior);
+  const auto database = Database::Sample(TTipoCon::Firebird, AfterSteps(0));
   const std::string url = Format("firebird://SYSDBA@127.0.0.1:%d/%s", server.port, database->name);
-  Process run({{(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", "21.4.1"},
+  const std::string target = AfterSteps(kSomeSteps).Text();
+  Process run({{(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", target},
                {"HUBLODB_REPLY_TIMEOUT=1"}});
   while (run.Output().find("[2/") == std::string::npos) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(5)));
   server.Pause();
@@ -206,7 +225,7 @@ TEST(RunnerWaits, ForAServerThatStopsAnswering) {
   ExpectFailure(
       *outcome,
       "the server at 127.0.0.1 did not answer a request within 1 seconds; HUBLODB_REPLY_TIMEOUT sets how long");
-  const Outcome next = Hublodb({{"--database", url, "upgrade", "--to", "21.4.1"}});
+  const Outcome next = Hublodb({{"--database", url, "upgrade", "--to", target}});
   EXPECT_EQ(next.exitCode, 0) << next.err;
 }
 
@@ -226,7 +245,8 @@ TEST(RunnerAsAnOrdinaryUser, RunsTheReadmesCommandsAndWaitsForAnotherEngine) {
   if (!user.empty()) test::RunOrThrow({{"chown", user, folder}});
   if (test::Run(hublodb({"--help"}, folder)).exitCode != 0) GTEST_SKIP() << "the build cannot be run by " << user;
 
-  for (const Lines& command : {Lines{"init"}, Lines{"upgrade", "--to", "21.4.1"}, Lines{"status"}}) {
+  const std::string target = AfterSteps(kSomeSteps).Text();
+  for (const Lines& command : {Lines{"init"}, Lines{"upgrade", "--to", target}, Lines{"status"}}) {
     const Outcome outcome = test::Run(hublodb(command, folder));
     EXPECT_EQ(outcome.exitCode, 0) << command[0] << ": " << outcome.err;
   }
@@ -237,7 +257,7 @@ TEST(RunnerAsAnOrdinaryUser, RunsTheReadmesCommandsAndWaitsForAnotherEngine) {
   const auto outcome = status.Wait(std::chrono::seconds(70));
   ASSERT_TRUE(outcome);
   EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
-  EXPECT_THAT(outcome->out, HasSubstr("at release 21.4.1"));
+  EXPECT_THAT(outcome->out, HasSubstr("at release " + target));
 }
 
 // Killed while it commits a CREATE TABLE, the engine keeps pages for the id that it gave the table, and then hands the
@@ -267,11 +287,12 @@ class KilledInACommit : public testing::Test {
         "SELECT RDB$PAGE_NUMBER FROM RDB$PAGES WHERE RDB$RELATION_ID >= (SELECT RDB$RELATION_ID FROM RDB$DATABASE)"));
   }
 
-  std::unique_ptr<Database> database = Database::Sample(TTipoCon::Firebird, PluginOf("21.5.0").anterior);
+  std::unique_ptr<Database> database = Database::Sample(TTipoCon::Firebird, AfterSteps(0));
 };
 
+// The first steps create tables.
 TEST_F(KilledInACommit, TheNextTableGetsItsPrimaryKey) {
-  const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade", "--to", "21.5.0"}});
+  const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade", "--to", AfterSteps(kSomeSteps).Text()}});
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 }
 
@@ -464,7 +485,7 @@ TEST(RunnerUsage, ExitsWithTwo) {
   }
   const Outcome version = Hublodb({{"--version"}});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_THAT(version.out, HasSubstr("from release 21.2.1 to " + BuiltChain().Newest().Text()));
+  EXPECT_THAT(version.out, HasSubstr(Format("from release %s to %s", sample::kRelease, BuiltChain().Newest().Text())));
 
   // A URL that cannot be read is the command line's fault, and is not quoted back.
   const std::pair<std::string, const char*> kUrls[] = {
@@ -492,30 +513,37 @@ TEST(RunnerUsage, ExitsWithTwo) {
 TEST(Chain, RefusesAGap) {
   const auto folder = NewTempPath();
   std::filesystem::create_directory(folder);
-  std::filesystem::copy(runner::PluginFolder() / "upg_21_3_0.so", folder / "upg_21_2_9.so");
-  std::filesystem::copy(runner::PluginFolder() / "upg_21_3_1.so", folder);
-  EXPECT_THAT(ErrorOf([&] { runner::Chain(folder, {"upg_21_2_9", "upg_21_3_1"}); }), HasSubstr("starts from 21.3.0"));
+  const Lines kept = {PluginName(AfterSteps(1)), PluginName(AfterSteps(3))};
+  for (const std::string& name : kept) std::filesystem::copy(runner::PluginFolder() / (name + ".so"), folder);
+  EXPECT_THAT(ErrorOf([&] { runner::Chain(folder, kept); }), HasSubstr("starts from " + AfterSteps(2).Text()));
 }
 
 // A release folder that was removed or renamed leaves its plug-in among those that the build makes.
 TEST(Chain, LoadsOnlyThePluginsThatTheSourcesBuild) {
   const auto folder = NewTempPath();
   std::filesystem::copy(runner::PluginFolder(), folder);
-  std::filesystem::copy(folder / "upg_23_3_0.so", folder / "upg_23_4_0.so");
+  const auto plugins = BuiltChain().Plugins();
+  const runner::Release newest = plugins.back().release;
+  std::filesystem::copy(folder / (PluginName(newest) + ".so"), folder / (PluginName(PastTheNewest()) + ".so"));
   std::vector<std::string> built = runner::BuiltSteps();
-  EXPECT_EQ(runner::Chain(folder, built).Newest().Text(), "23.3.0");
-  built.pop_back();
-  EXPECT_EQ(runner::Chain(folder, built).Newest().Text(), "23.2.1");
-  std::filesystem::remove(folder / "upg_22_1_0.so");
-  EXPECT_THAT(ErrorOf([&] { runner::Chain{folder}; }), HasSubstr("upg_22_1_0.so is missing"));
+  EXPECT_EQ(runner::Chain(folder, built).Newest().Text(), newest.Text());
+  std::erase(built, PluginName(newest));
+  EXPECT_EQ(runner::Chain(folder, built).Newest().Text(), plugins.back().anterior.Text());
+  const std::string middle = PluginName(plugins[plugins.size() / 2].release) + ".so";
+  std::filesystem::remove(folder / middle);
+  EXPECT_THAT(ErrorOf([&] { runner::Chain{folder}; }), HasSubstr(middle + " is missing"));
 }
 
 TEST(Progress, StaysOnOneLineOfATerminal) {
   std::ostringstream out;
-  runner::Progress progress(out, true, 57);
-  progress.BeginRelease(runner::Release("21.3.0"));
+  const std::size_t releases = BuiltChain().Plugins().size();
+  runner::Progress progress(out, true, releases);
+  progress.BeginRelease(AfterSteps(1));
   progress.Show("Criando tabela");
-  EXPECT_THAT(out.str(), testing::AllOf(HasSubstr("[1/57] 21.3.0 Criando tabela"), Not(HasSubstr("\n"))));
+  EXPECT_THAT(
+      out.str(),
+      testing::AllOf(HasSubstr(Format("[1/%d] %s Criando tabela", static_cast<int>(releases), AfterSteps(1).Text())),
+                     Not(HasSubstr("\n"))));
 }
 
 }  // namespace
