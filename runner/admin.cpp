@@ -250,22 +250,26 @@ void AddAdminCommands(CLI::App& app, const std::string& url) {
   add("version", "Show the server's version", &Administration::Version);
   add("sessions", "List the sessions of the database", &Administration::Sessions);
   auto* create = add("create", "Create a database", &Administration::Create);
-  auto* createEmpty = add("create-empty", "Copy the database without its rows", &Administration::CreateEmpty);
-  auto* backup = add("backup", "Back the database up", &Administration::Backup);
-  auto* restore = add("restore", "Restore a backup", &Administration::Restore);
-  add("databases", "List the databases that the server has open", &Administration::Databases);
-  add("users", "List the server's users", &Administration::Users);
-  auto* addUser = add("add-user", "Add a user to the server", &Administration::AddUser);
-  auto* modifyUser = add("modify-user", "Set a user's password and names", &Administration::ModifyUser);
-  auto* deleteUser = add("delete-user", "Drop a user", &Administration::DeleteUser);
+  auto* createEmpty = add("create-empty", "Copy the database's structure into a new one, without rows (Firebird)",
+                          &Administration::CreateEmpty);
+  auto* backup = add("backup", "Back the database up (Firebird, Oracle)", &Administration::Backup);
+  auto* restore = add("restore", "Restore a backup (Firebird, Oracle)", &Administration::Restore);
+  add("databases", "List the databases that the server has open (Firebird)", &Administration::Databases);
+  add("users", "List the server's users (Firebird)", &Administration::Users);
+  auto* addUser = add("add-user", "Add a user to the server (Firebird, Oracle)", &Administration::AddUser);
+  auto* modifyUser =
+      add("modify-user", "Set a user's password and names (Firebird, Oracle)", &Administration::ModifyUser);
+  auto* deleteUser = add("delete-user", "Drop a user (Firebird, Oracle)", &Administration::DeleteUser);
 
-  for (auto* command : {create, createEmpty}) {
-    command->add_option("name", options->database, "The new database; on Oracle its tablespace")
-        ->required()
-        ->check(kNotEmpty);
-    command
-        ->add_option("--user", options->owner, "Its owner; on Oracle the new schema. Not on SQL Server or PostgreSQL")
-        ->check(kNotEmpty);
+  // create-empty is Firebird's alone.
+  const std::pair<CLI::App*, std::array<const char*, 2>> kCreations[] = {
+      {create,
+       {"The new database; on Oracle its tablespace",
+        "Its owner; on Oracle the new schema. Not on SQL Server or PostgreSQL"}},
+      {createEmpty, {"The new database, on the URL's server", "Its owner"}}};
+  for (const auto& [command, descriptions] : kCreations) {
+    command->add_option("name", options->database, descriptions[0])->required()->check(kNotEmpty);
+    command->add_option("--user", options->owner, descriptions[1])->check(kNotEmpty);
   }
   for (auto* command : {backup, restore}) {
     command->add_option("file", options->file, "The backup")->required()->check(kNotEmpty);

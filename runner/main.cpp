@@ -201,7 +201,10 @@ int Run(int argc, char** argv) {
     return Format("hublodb, with the steps from release %s to %s", chain.Plugins().front().anterior.Text(),
                   chain.Newest().Text());
   });
-  app.footer("The password is read from HUBLODB_PASSWORD, or by the client library's own means.");
+  app.footer(
+      "The password is read from HUBLODB_PASSWORD, or by the client library's own means.\n"
+      "Exit codes: 0 for success, also when there is nothing to do; 1 for a failure; 2 for a usage error.\n"
+      "README.md describes the other settings (HUBLODB_...) and what each command does on each server.");
 
   std::string url = "firebird:sample.fdb";
   app.add_option("--database", url,

@@ -35,6 +35,10 @@ DatabaseError Waits::NoAnswer(std::string_view host, Kind kind) const {
       "08006");
 }
 
+std::string NoPasswordGiven(std::string_view libraryMeans) {
+  return Format("no password was given: it comes from HUBLODB_PASSWORD, or from %s", std::string(libraryMeans));
+}
+
 std::unique_ptr<Connection> Connect(const DatabaseUrl& url, IfMissing ifMissing, Waiting waiting) {
   switch (url.server) {
     case TTipoCon::Firebird:

@@ -34,6 +34,10 @@ class DatabaseError : public Erro {
   std::vector<std::int64_t> codes_;
 };
 
+/// Goes after the library's words when the server asked for a password and none was given: where it comes from, with
+/// the client library's own means of giving it.
+std::string NoPasswordGiven(std::string_view libraryMeans);
+
 /// Goes before the server's own words when a statement gave up waiting for a lock.
 inline constexpr std::string_view kHeldElsewhere = "another session holds the table or a row of it; ";
 

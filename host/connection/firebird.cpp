@@ -459,6 +459,10 @@ class FirebirdConnection final : public Connection {
           }
           throw waits_.NoAnswer(url_.host, Waits::Kind::Connect);
         }
+        if (error.HasCode({isc_login}) && url_.password.empty() && Setting("ISC_PASSWORD").value_or("").empty()) {
+          throw DatabaseError(std::string(error.what()) + "; " + NoPasswordGiven("ISC_PASSWORD"), error.SqlState(),
+                              {isc_login});
+        }
         if (!error.HasCode({isc_already_opened})) throw;
         // Empty when the holder let go in between.
         const std::string holder = LockHolderOf(Name()).value_or("");

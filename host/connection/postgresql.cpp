@@ -174,6 +174,15 @@ class PostgreSqlConnection final : public Connection {
 
   std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }
 
+  /// The library's words, and where the password comes from when the server asked for one that nobody gave.
+  std::string ConnectFailure() const {
+    std::string message = LibraryMessage();
+    if (PQconnectionNeedsPassword(handle_.get()) != 0) {
+      message += "; " + NoPasswordGiven("PGPASSWORD or a password file");
+    }
+    return message;
+  }
+
   Result Run(const std::string& sql) {
     Sent(PQsendQuery(handle_.get(), sql.c_str()));
     return Checked(LastResult());
@@ -188,8 +197,11 @@ class PostgreSqlConnection final : public Connection {
     PGconn* const connection = handle_.get();
     if (connection == nullptr) throw Erro("out of memory for a PostgreSQL connection");
     const auto until = SteadyNow() + waits_.connect;
-    for (auto polled = PGRES_POLLING_WRITING; polled != PGRES_POLLING_OK;) {
-      if (polled == PGRES_POLLING_FAILED) throw DatabaseError(LibraryMessage(), "08001");
+    // A URL that the library cannot use, a host name that does not resolve and a local server that is not there fail
+    // as the connection starts, and leave no socket to wait on.
+    for (auto polled = PQstatus(connection) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+         polled != PGRES_POLLING_OK;) {
+      if (polled == PGRES_POLLING_FAILED) throw DatabaseError(ConnectFailure(), "08001");
       ThrowIfStopped();
       const auto readiness = polled == PGRES_POLLING_READING ? Readiness::Input : Readiness::Output;
       if (!WaitUntilReady(PQsocket(connection), readiness, std::min(kWatchSlice, Left(until)))) {

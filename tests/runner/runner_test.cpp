@@ -498,6 +498,19 @@ TEST(RunnerUsage, ExitsWithTwo) {
       {"postgresql://ana:errada@[srv/db", "not one that the client library reads"},
       {"sqlserver:DSN=x;PWD={errada}", "HUBLODB_PASSWORD"},
       {"oracle:DSN=x; password =errada", "HUBLODB_PASSWORD"},
+      // Every key that holds a secret, and none other: see UrlsThatHoldNoSecret.
+      {"postgresql://ana@srv/db?sslpassword=errada", "HUBLODB_PASSWORD"},
+      {"sqlserver:DSN=x;KeystoreSecret=errada", "HUBLODB_PASSWORD"},
+      {"sqlserver:DSN=x;ClientKey=file:key.pem,errada", "HUBLODB_PASSWORD"},
+      // PostgreSQL's ODBC driver hands these to libpq.
+      {"sqlserver:DSN=x;pqopt={sslmode=require password=errada}", "HUBLODB_PASSWORD"},
+      {"oracle:DSN=x;D5={sslpassword=errada}", "HUBLODB_PASSWORD"},
+      {"oracle:DSN=x;pqopt={errada}", "the value of PQOPT is not one that the client library reads"},
+      // The driver manager takes the last, and the tools the first.
+      {"oracle:DSN=x;UID=vendas;uid =errada", "the ODBC connection string gives uid more than once"},
+      // The driver's logs would hold the password that the runner adds.
+      {"sqlserver:DSN=x;Debug=1", "DEBUG turns on the ODBC driver's log"},
+      {"oracle:DSN=x;B3=1", "B3 turns on the ODBC driver's log"},
   };
   for (const auto& [url, complaint] : kUrls) {
     for (const Lines& command : {Lines{"upgrade"}, Lines{"admin", "version"}}) {
@@ -507,6 +520,54 @@ TEST(RunnerUsage, ExitsWithTwo) {
       ExpectUsageError(outcome, complaint);
       EXPECT_THAT(outcome.err, Not(HasSubstr("errada")));
     }
+  }
+}
+
+// A key decides, not a word: these reach their servers, and fail there only for the database that is not there.
+TEST(RunnerUsage, UrlsThatHoldNoSecret) {
+  const std::string missing = NewTempPath("app_passwords.fdb");
+  const std::string odbc = Format(
+      "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%d;Database=app_passwords;UID=postgres;"
+      "pqopt={application_name=password}",
+      PostgreSqlPort());
+  const std::string kUrls[] = {
+      "firebird:" + missing,
+      Format("firebird://SYSDBA@127.0.0.1:%d/%s", FirebirdPort(), missing),
+      Format("postgresql://postgres@127.0.0.1:%d/app_passwords?application_name=password", PostgreSqlPort()),
+      "oracle:" + odbc,
+      "sqlserver:" + odbc,
+  };
+  for (const std::string& url : kUrls) ExpectFailure(Hublodb({{"--database", url, "status"}}), "app_passwords");
+}
+
+// libpq's own words, at once: a server that is not there is no server that does not answer.
+TEST(RunnerLogin, SaysWhatTheClientLibraryFoundAtOnce) {
+  const std::string noServer = NewTempPath();
+  std::filesystem::create_directory(noServer);
+  const std::pair<std::string, const char*> kCases[] = {
+      {"postgresql://postgres@no-such-host.invalid/db", "could not translate host name \"no-such-host.invalid\""},
+      {Format("postgresql:///db?host=%s&port=29996", noServer), "No such file or directory"},
+      {"postgresql://postgres@127.0.0.1/db?sslmode=bogus", "invalid sslmode value"},
+      {"postgresql://postgres@127.0.0.1/db?service=hublo-no-such-service", "hublo-no-such-service"},
+  };
+  for (const auto& [url, complaint] : kCases) {
+    const auto start = std::chrono::steady_clock::now();
+    ExpectFailure(Hublodb({{"--database", url, "status"}, {"HUBLODB_CONNECT_TIMEOUT=20"}}), complaint);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << url;
+  }
+}
+
+// The server's words say only that no password came; the user is told where it comes from.
+TEST(RunnerLogin, SaysWhereThePasswordComesFrom) {
+  const std::pair<std::string, const char*> kCases[] = {
+      {Format("firebird://SYSDBA@127.0.0.1:%d/%s", FirebirdPort(), NewTempPath(".fdb")), "ISC_PASSWORD"},
+      {Format("postgresql://postgres@127.0.0.1:%d/postgres", PostgreSqlPort()), "PGPASSWORD or a password file"},
+  };
+  for (const auto& [url, means] : kCases) {
+    ExpectFailure(
+        Hublodb({{"--database", url, "status"},
+                 {"HUBLODB_PASSWORD=", "ISC_PASSWORD=", "PGPASSWORD=", "PGPASSFILE=" + NewTempPath().string()}}),
+        Format("no password was given: it comes from HUBLODB_PASSWORD, or from %s", means));
   }
 }
 
