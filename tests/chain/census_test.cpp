@@ -1,7 +1,9 @@
 // Every column of every table holds a value of a user's, planted at the release that adds the column, and every such
 // value is accounted for after each step: still where it was, moved by the step, or named in the list that each release
-// keeps, in given_up.txt beside its sources, of what it drops or rewrites on purpose.
+// keeps, in given_up.txt beside its sources, of what it drops or rewrites on purpose. Each table holds two such rows,
+// one that every relation reaches and a bare one.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -31,17 +33,31 @@ struct Place {
 
 /// A value as it reads after any move: a text without its trailing blanks, a number without trailing zeros, a midnight
 /// without its time.
+/// Read by hand rather than by a regular expression, as every value of the database is read after every step.
 std::string Comparable(const Variant& value) {
-  static const std::regex kTrailingZeros(R"(^(-?\d+)(\.\d*?)0+$)");
-  static const std::regex kMidnight(R"(^(\d{4}-\d\d-\d\d)[ T]00:00:00(\.0+)?$)");
   std::string text = value.AsString();
   if (std::holds_alternative<std::string>(value.Valor())) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
   }
-  text = std::regex_replace(text, kTrailingZeros, "$1$2");
+  const auto digits = [&](std::size_t from, std::size_t to) {
+    return from < to &&
+           std::all_of(text.begin() + from, text.begin() + to, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t sign = text.starts_with('-') ? 1 : 0;
+  if (const auto point = text.find('.'); point != std::string::npos && digits(sign, point) &&
+                                         (point + 1 == text.size() || digits(point + 1, text.size()))) {
+    text.erase(text.find_last_not_of('0') + 1);
+  }
   if (text.ends_with('.')) text.pop_back();
-  return std::regex_replace(text, kMidnight, "$1");
+  // A midnight, as 2021-01-01 00:00:00 or with a T and zero fractions.
+  const bool date = text.size() >= 19 && digits(0, 4) && text[4] == '-' && digits(5, 7) && text[7] == '-' &&
+                    digits(8, 10) && (text[10] == ' ' || text[10] == 'T') && text.compare(11, 8, "00:00:00") == 0;
+  if (date && (text.size() == 19 ||
+               (text[19] == '.' && text.size() > 20 && text.find_first_not_of('0', 20) == std::string::npos))) {
+    text.resize(10);
+  }
+  return text;
 }
 
 /// What a database holds: the columns of each table, and the values that each column holds.
@@ -103,6 +119,7 @@ class GivenUp {
 /// type that its column takes, and match the foreign keys that releases lay over it later.
 struct Newest {
   std::map<Place, std::string> types;
+  std::set<Place> notNull;
   std::map<std::string, std::vector<host::Key>> foreignKeys;
 
   static const Newest& Stored() {
@@ -125,6 +142,7 @@ struct Newest {
         } else if (line.find(" primary (") == std::string::npos && line.find(" unique") == std::string::npos &&
                    line.find(" index (") == std::string::npos && std::regex_match(line, match, kColumn)) {
           newest.types[{table, match.str(1)}] = match.str(2);
+          if (match[3].matched) newest.notNull.insert({table, match.str(1)});
         }
       }
       EXPECT_FALSE(newest.types.empty()) << HUBLO_STORED_SCHEMA;
@@ -271,11 +289,17 @@ Variant Drawn(const host::ColumnType& type, bool inKey, int n) {
   }
 }
 
+/// The two rows that the census plants in each table: one that every relation reaches, and a bare one that has only
+/// the rows that its keys require (no row refers to it, and no key that may be empty is set), so that a step that moves
+/// values only along a relation is seen to lose those of the rows without it.
+enum class Reach { Related, Bare };
+
 /// A planted value and where it has been found since.
 struct Planted {
   std::string value;
   Place origin;
   std::string release;
+  Reach reach;
   std::set<Place> at;
   /// The release whose list names it as dropped.
   std::string givenUpIn;
@@ -300,7 +324,9 @@ class Census {
 
  private:
   void PlantRow(const std::string& table, const std::set<std::string>& columns, const std::string& release,
-                std::map<std::string, Variant> row = {});
+                std::map<std::string, Variant> row = {}, Reach reach = Reach::Related);
+  /// Whether `values` of the parent's `columns` are those of its bare row, which no row may refer to.
+  bool IsBare(const std::string& parent, const std::vector<std::string>& columns, const std::vector<Variant>& values);
   void Run(const std::string& sql);
   bool Exists(const std::string& table, const PlantedKey& key);
   Variant Draw(const std::string& table, const host::Column& column, bool inKey);
@@ -311,8 +337,12 @@ class Census {
   int drawn_ = 0;
   std::set<std::string> drawnValues_;
   std::map<std::string, PlantedKey> rows_;
+  std::map<std::string, PlantedKey> bare_;
+  /// Each bare row's values, as Comparable gives them, to keep other rows from referring to it.
+  std::map<std::string, std::map<std::string, std::string>> bareValues_;
   std::set<std::string> planting_;
   std::set<std::string> plantedNow_;
+  std::set<std::string> bareNow_;
   /// The values that are still followed.
   std::set<std::string> alive_;
   const Holdings* now_ = nullptr;
@@ -340,6 +370,7 @@ bool Census::Exists(const std::string& table, const PlantedKey& key) {
 
 void Census::PlantNew(const Holdings& before, const Holdings& now, const std::string& release) {
   plantedNow_.clear();
+  bareNow_.clear();
   pending_.clear();
   now_ = &now;
   for (const auto& [table, columns] : now.columns) {
@@ -353,6 +384,19 @@ void Census::PlantNew(const Holdings& before, const Holdings& now, const std::st
   // The runner's record of the release is not a user's.
   pending_.erase("HUBLOVERSAO");
   for (const auto& [table, added] : pending_) PlantRow(table, added, release);
+  // Once every related row is there, so that the bare ones find their parents and no row refers to them.
+  for (const auto& [table, added] : pending_) PlantRow(table, added, release, {}, Reach::Bare);
+}
+
+bool Census::IsBare(const std::string& parent, const std::vector<std::string>& columns,
+                    const std::vector<Variant>& values) {
+  const auto bare = bareValues_.find(parent);
+  if (bare == bareValues_.end()) return false;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const auto value = bare->second.find(ToUpper(columns[i]));
+    if (value == bare->second.end() || values[i].IsNull() || value->second != Comparable(values[i])) return false;
+  }
+  return true;
 }
 
 Variant Census::Draw(const std::string& table, const host::Column& column, bool inKey) {
@@ -374,11 +418,17 @@ Variant Census::Draw(const std::string& table, const host::Column& column, bool 
 }
 
 void Census::PlantRow(const std::string& table, const std::set<std::string>& added, const std::string& release,
-                      std::map<std::string, Variant> row) {
+                      std::map<std::string, Variant> row, Reach reach) {
+  const bool bare = reach == Reach::Bare;
   const bool preset = !row.empty();
-  if (planting_.contains(table) || (plantedNow_.contains(table) && !preset)) return;
-  planting_.insert(table);
-  plantedNow_.insert(table);
+  if (bare) {
+    // A bare row plants no parent of its own, so the related rows are all there and none is being planted.
+    if (!bareNow_.insert(table).second) return;
+  } else {
+    if (planting_.contains(table) || (plantedNow_.contains(table) && !preset)) return;
+    planting_.insert(table);
+    plantedNow_.insert(table);
+  }
   const std::vector<host::Column> columns = ReadColumns(session_, table);
   std::vector<host::Key> keys = ReadKeys(session_, table);
   // The foreign keys that later releases add, where their tables and columns are already there.
@@ -410,16 +460,37 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
       if (key.kind != host::KeyKind::Foreign && key.kind != host::KeyKind::Index) identifying.insert(ToUpper(column));
     }
   }
+  // A field that may be empty, now and in the newest release.
+  const auto mayBeEmpty = [&](const std::string& name) {
+    const std::string column = ToUpper(name);
+    const auto now = std::ranges::find_if(columns, [&](const host::Column& c) { return ToUpper(c.name) == column; });
+    return !identifying.contains(column) && (now == columns.end() || !now->notNull) &&
+           !Newest::Stored().notNull.contains({table, column});
+  };
+  // A relation that a row may lack: a foreign key that holds nothing to check while one of its fields is empty.
+  const auto optional = [&](const host::Key& key) {
+    return key.kind == host::KeyKind::Foreign && std::ranges::any_of(key.columns, mayBeEmpty);
+  };
+  // The bare row leaves those fields empty.
+  std::set<std::string> unrelated;
+  for (const host::Key& key : keys) {
+    if (!bare || !optional(key)) continue;
+    for (const std::string& column : key.columns) {
+      if (mayBeEmpty(column)) unrelated.insert(ToUpper(column));
+    }
+  }
 
   // An earlier census row takes the new columns where it is still there. Keys of existing rows stay as they are: a new
   // key column gets a row of its own.
-  const auto earlier = rows_.find(table);
+  const std::map<std::string, PlantedKey>& plantedRows = bare ? bare_ : rows_;
+  const auto earlier = plantedRows.find(table);
   const auto exists = [&](const std::string& name) {
     return std::ranges::any_of(columns, [&](const host::Column& column) { return ToUpper(column.name) == name; });
   };
   const bool newKey =
       std::ranges::any_of(added, [&](const std::string& column) { return identifying.contains(column); });
-  const bool update = earlier != rows_.end() && !preset && !newKey && added.size() < columns.size() &&
+  const bool update = earlier != plantedRows.end() && !preset && !newKey && added.size() < columns.size() &&
+                      (!bare || !earlier->second.columns.empty()) &&
                       std::ranges::all_of(earlier->second.columns, exists) && Exists(table, earlier->second);
 
   const std::set<std::string> filled = update ? added : [&] {
@@ -432,6 +503,8 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   // Parents first: each foreign key takes the values of a row of its parent that agrees with those already chosen.
   for (const host::Key& key : keys) {
     if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) == table) continue;
+    // A bare row keeps the relations that it had, and takes no optional one.
+    if (bare && (update || optional(key))) continue;
     bool touches = false;
     for (const std::string& column : key.columns) touches = touches || filled.contains(ToUpper(column));
     if (!touches) continue;
@@ -452,12 +525,19 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
       }
     };
     host::Rows parents = query();
+    const auto withoutBare = [&] {
+      std::erase_if(parents.values, [&](const auto& values) { return IsBare(parent, key.parentColumns, values); });
+    };
+    withoutBare();
+    // Where no related row agrees, the bare row is left out this time.
+    if (bare && parents.values.empty()) return;
     if (parents.values.empty() && !planting_.contains(parent)) {
       // A parent row of its own, with the values that the other keys chose.
       std::map<std::string, Variant> parentRow;
       for (const auto& [column, value] : agree) parentRow[ToUpper(column)] = value;
       PlantRow(parent, {}, release, parentRow);
       parents = query();
+      withoutBare();
     }
     if (parents.values.empty()) continue;
     // The parent's own census row where it is among them.
@@ -488,12 +568,13 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   for (const host::Column& column : columns) {
     const std::string name = ToUpper(column.name);
     if (!filled.contains(name) || row.contains(name)) continue;
+    if (bare && (unrelated.contains(name) || (update && inKey.contains(name)))) continue;
     const auto accepted = std::ranges::find_if(kAccepted, [&](const Accepted& a) {
       return a.place == Place{table, name};
     });
     if (accepted != std::end(kAccepted)) {
       row[name] = accepted->value;
-    } else if (!inKey.contains(name) || preset || earlier != rows_.end()) {
+    } else if (!inKey.contains(name) || preset || (!bare && earlier != plantedRows.end())) {
       row[name] = Draw(table, column, inKey.contains(name));
     } else {
       // Keys of the same name take the same value, as the keys that later releases lay over them expect.
@@ -504,7 +585,7 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   }
   // A key to the table itself points at the row, unless a key to another table has chosen otherwise.
   for (const host::Key& key : keys) {
-    if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) != table) continue;
+    if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) != table || (bare && optional(key))) continue;
     bool agrees = true;
     for (std::size_t i = 0; i < key.columns.size(); ++i) {
       const std::string column = ToUpper(key.columns[i]);
@@ -517,17 +598,34 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
     }
   }
 
+  const auto keyOf = [&](const host::Key& key) {
+    PlantedKey values;
+    for (const std::string& column : key.columns) {
+      values.columns.push_back(ToUpper(column));
+      values.values.push_back(row[ToUpper(column)]);
+    }
+    return values;
+  };
+  // Where the shared key values name the related row, the bare row takes values of its own, the last fields of a key
+  // first, as those tell the rows of a parent apart.
+  for (const host::Key& key : keys) {
+    if (!bare || update || key.kind == host::KeyKind::Foreign || key.kind == host::KeyKind::Index) continue;
+    for (std::size_t i = key.columns.size(); i-- > 0 && Exists(table, keyOf(key));) {
+      const std::string name = ToUpper(key.columns[i]);
+      const auto column = std::ranges::find_if(columns, [&](const host::Column& c) { return ToUpper(c.name) == name; });
+      if (!byParents.contains(name) && column != columns.end()) row[name] = Draw(table, *column, true);
+    }
+  }
   PlantedKey own;
   for (const host::Key& key : keys) {
-    if (key.kind != host::KeyKind::Primary) continue;
-    for (const std::string& column : key.columns) {
-      own.columns.push_back(ToUpper(column));
-      own.values.push_back(row[ToUpper(column)]);
-    }
+    if (key.kind == host::KeyKind::Primary) own = keyOf(key);
   }
   // A row of the same key is already there when all of its key comes from its parents: it takes the new columns.
   const PlantedKey& target = update ? earlier->second : own;
   const bool existing = update || (!preset && !own.columns.empty() && Exists(table, own));
+  // A bare row whose whole key comes from the related rows would be one of them.
+  if (bare && existing && !update) return;
+
   std::vector<Atribuicao> values;
   for (const auto& [column, value] : row) {
     const bool wanted =
@@ -547,15 +645,21 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   }
   if (existing && !values.empty()) {
     Run(SqlUpdate(table, values, Condition(target)));
+  } else if (!existing && bare) {
+    Run(SqlInsert(table, values));
+    bare_.insert_or_assign(table, own);
+    auto& stored = bareValues_[table];
+    stored.clear();
+    for (const auto& [column, value] : values) stored[std::string(column)] = Comparable(value);
   } else if (!existing) {
     Run(SqlInsert(table, values));
     rows_.try_emplace(table, own);
   }
   for (const auto& [column, value] : values) {
     const Place place{table, ToUpper(column)};
-    planted_.push_back({Comparable(value), place, release, {place}, ""});
+    planted_.push_back({Comparable(value), place, release, reach, {place}, ""});
   }
-  planting_.erase(table);
+  if (!bare) planting_.erase(table);
 }
 
 void Census::Account(const Holdings& before, const Holdings& after, const runner::Release& release) {
@@ -592,8 +696,12 @@ void Census::Account(const Holdings& before, const Holdings& after, const runner
     if (now.empty() && unlisted) {
       std::string where;
       for (const Place& place : planted.at) where += (where.empty() ? "" : ", ") + place.Text();
-      lost_.push_back(Format("%s lost the value of %s in %s, planted at %s: %s", release.Text(), planted.origin.Text(),
-                             where, planted.release, LeftStr(planted.value, 40)));
+      lost_.push_back(Format(
+          "%s lost the value of %s in %s, planted at %s in %s: %s. Move the value where the release keeps it, or name"
+          " the column in upg_%s/given_up.txt with the reason why the release gives it up",
+          release.Text(), planted.origin.Text(), where, planted.release,
+          planted.reach == Reach::Bare ? "a row that no other refers to" : "a row that the others refer to",
+          LeftStr(planted.value, 40), host::ReplaceAll(release.Text(), ".", "_")));
     }
     planted.at = std::move(now);
   }
