@@ -1,13 +1,15 @@
 // Every column of every table holds a value of a user's, planted at the release that adds the column, and every such
 // value is accounted for after each step: still where it was, moved by the step, or named in the list that each release
 // keeps, in given_up.txt beside its sources, of what it drops or rewrites on purpose. Each table holds two such rows,
-// one that every relation reaches and a bare one.
+// one that every relation reaches and a bare one. What a step writes into a field that it adds, on those rows, is the
+// fill that kFills gives.
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -16,6 +18,7 @@
 #include "host/values/text.h"
 #include "runner/upgrade.h"
 #include "sample/sample.h"
+#include "tests/chain/fills.h"
 #include "tests/support/database_test.h"
 
 namespace hublo::test {
@@ -60,9 +63,13 @@ std::string Comparable(const Variant& value) {
   return text;
 }
 
-/// What a database holds: the columns of each table, and the values that each column holds.
+/// A row as Comparable gives its values, in the order of its table's columns; an empty field has none.
+using Cells = std::vector<std::optional<std::string>>;
+
+/// What a database holds: the columns of each table, its rows, and the values that each column holds.
 struct Holdings {
   std::map<std::string, std::vector<std::string>> columns;
+  std::map<std::string, std::vector<Cells>> rows;
   std::map<Place, std::set<std::string>> values;
 
   bool Holds(const Place& place, const std::string& value) const {
@@ -80,9 +87,16 @@ Holdings Read(host::Session& session) {
     auto& columns = holdings.columns[table];
     for (const std::string& name : rows.names) columns.push_back(ToUpper(name));
     for (const std::string& column : columns) holdings.values[{table, column}];
+    auto& cells = holdings.rows[table];
     for (const auto& row : rows.values) {
+      Cells& read = cells.emplace_back();
       for (std::size_t i = 0; i < row.size(); ++i) {
-        if (!row[i].IsNull()) holdings.values[{table, columns[i]}].insert(Comparable(row[i]));
+        if (row[i].IsNull()) {
+          read.emplace_back();
+        } else {
+          read.emplace_back(Comparable(row[i]));
+          holdings.values[{table, columns[i]}].insert(*read.back());
+        }
       }
     }
   }
@@ -320,7 +334,14 @@ class Census {
   void Account(const Holdings& before, const Holdings& after, const runner::Release& release);
 
   const std::vector<Planted>& Values() const { return planted_; }
+  /// After a step: whether what it wrote into the fields that it added, on the census's rows that were there before
+  /// it, is what kFills says.
+  void CheckFills(const Holdings& before, const Holdings& after, const runner::Release& release);
+  /// The fills of kFills that no census row showed, once the chain has run.
+  void CheckFillsSeen();
+
   const Lines& Lost() const { return lost_; }
+  const Lines& WrongFills() const { return wrongFills_; }
 
  private:
   void PlantRow(const std::string& table, const std::set<std::string>& columns, const std::string& release,
@@ -334,6 +355,8 @@ class Census {
   host::Session& session_;
   std::vector<Planted> planted_;
   Lines lost_;
+  Lines wrongFills_;
+  std::set<const Fill*> fillsSeen_;
   int drawn_ = 0;
   std::set<std::string> drawnValues_;
   std::map<std::string, PlantedKey> rows_;
@@ -662,6 +685,95 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   if (!bare) planting_.erase(table);
 }
 
+/// The row of `table` that has `key`, if it is there.
+const Cells* Find(const Holdings& holdings, const std::string& table, const PlantedKey& key) {
+  const auto columns = holdings.columns.find(table);
+  const auto rows = holdings.rows.find(table);
+  if (key.columns.empty() || columns == holdings.columns.end() || rows == holdings.rows.end()) return nullptr;
+  std::vector<std::size_t> at;
+  for (const std::string& column : key.columns) {
+    const auto found = std::ranges::find(columns->second, column);
+    if (found == columns->second.end()) return nullptr;
+    at.push_back(found - columns->second.begin());
+  }
+  std::vector<std::string> values;
+  for (const Variant& value : key.values) values.push_back(Comparable(value));
+  for (const Cells& row : rows->second) {
+    bool same = true;
+    for (std::size_t i = 0; i < at.size(); ++i) same = same && row[at[i]] == values[i];
+    if (same) return &row;
+  }
+  return nullptr;
+}
+
+void Census::CheckFills(const Holdings& before, const Holdings& after, const runner::Release& release) {
+  for (const auto& [table, columns] : after.columns) {
+    const auto old = before.columns.find(table);
+    if (old == before.columns.end() || table == "HUBLOVERSAO" ||
+        std::ranges::all_of(
+            columns, [&](const std::string& c) { return std::ranges::find(old->second, c) != old->second.end(); })) {
+      continue;
+    }
+    for (const auto* planted : {&rows_, &bare_}) {
+      const auto key = planted->find(table);
+      if (key == planted->end()) continue;
+      const Cells* was = Find(before, table, key->second);
+      const Cells* is = Find(after, table, key->second);
+      if (was == nullptr || is == nullptr) continue;
+      const auto valueOf = [](const std::vector<std::string>& names, const Cells& row, std::string_view name) {
+        const auto at = std::ranges::find(names, name);
+        return at == names.end() ? std::optional<std::string>() : row[at - names.begin()];
+      };
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (std::ranges::find(old->second, columns[i]) != old->second.end()) continue;
+        const std::optional<std::string>& value = (*is)[i];
+        const auto fill = std::ranges::find_if(kFills, [&](const Fill& f) {
+          return f.release == release.Text() && f.table == table && f.column == columns[i];
+        });
+        const auto shown = value.value_or("nothing");
+        // Said once for both rows.
+        const auto wrong = [&](const std::string& text) {
+          if (std::ranges::find(wrongFills_, text) == wrongFills_.end()) wrongFills_.push_back(text);
+        };
+        if (fill == std::end(kFills)) {
+          if (value) {
+            wrong(Format("%s fills %s.%s with %s on the rows that were there, which kFills does not say",
+                         release.Text(), table, columns[i], shown));
+          }
+          continue;
+        }
+        fillsSeen_.insert(&*fill);
+        std::optional<std::string> due;
+        if (const auto* constant = std::get_if<std::string_view>(&fill->value)) {
+          due = std::string(*constant);
+        } else if (const auto* field = std::get_if<FromField>(&fill->value)) {
+          due = valueOf(old->second, *was, field->name);
+        } else if (const auto* month = std::get_if<MonthOf>(&fill->value)) {
+          due = valueOf(old->second, *was, month->name);
+          if (due) due = due->substr(0, 8) + "01";
+        } else if (!value || alive_.contains(*value)) {
+          continue;
+        } else {
+          due = "a value planted elsewhere";
+        }
+        if (value != due) {
+          wrong(Format("%s fills %s.%s with %s on the rows that were there, where %s is due", release.Text(), table,
+                       columns[i], shown, due.value_or("nothing")));
+        }
+      }
+    }
+  }
+}
+
+void Census::CheckFillsSeen() {
+  for (const Fill& fill : kFills) {
+    if (!fillsSeen_.contains(&fill)) {
+      wrongFills_.push_back(Format("%s fills %s.%s as kFills says, but no census row was there to show it",
+                                   fill.release, fill.table, fill.column));
+    }
+  }
+}
+
 void Census::Account(const Holdings& before, const Holdings& after, const runner::Release& release) {
   const GivenUp givenUp(release);
   // Where each value appeared in this step.
@@ -720,9 +832,12 @@ TEST_P(CensusTest, EveryValueIsKeptMovedOrGivenUpOnPurpose) {
     runner::RunStep(*session, plugin);
     now = Read(*session);
     census.Account(before, now, plugin.release);
+    census.CheckFills(before, now, plugin.release);
     census.PlantNew(before, now, plugin.release.Text());
   }
   for (const std::string& lost : census.Lost()) ADD_FAILURE() << lost;
+  census.CheckFillsSeen();
+  for (const std::string& fill : census.WrongFills()) ADD_FAILURE() << fill;
   std::size_t inPlace = 0, moved = 0, listed = 0;
   std::map<runner::Release, int> byRelease;
   for (const Planted& planted : census.Values()) {
