@@ -361,6 +361,8 @@ class Census {
   std::set<std::string> drawnValues_;
   std::map<std::string, PlantedKey> rows_;
   std::map<std::string, PlantedKey> bare_;
+  /// The values that the census planted in rows of its own, by table, which tell those rows from the others.
+  std::map<std::string, std::set<std::string>> marks_;
   /// Each bare row's values, as Comparable gives them, to keep other rows from referring to it.
   std::map<std::string, std::map<std::string, std::string>> bareValues_;
   std::set<std::string> planting_;
@@ -681,6 +683,8 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   for (const auto& [column, value] : values) {
     const Place place{table, ToUpper(column)};
     planted_.push_back({Comparable(value), place, release, reach, {place}, ""});
+    // A row that is not the census's own takes only new fields, which a fill needs not name.
+    if (!existing || update) marks_[table].insert(Comparable(value));
   }
   if (!bare) planting_.erase(table);
 }
@@ -706,6 +710,25 @@ const Cells* Find(const Holdings& holdings, const std::string& table, const Plan
   return nullptr;
 }
 
+/// The row that `was` of `table` became after a step that dropped a field of its key: the one row alike in every field
+/// that the step kept.
+const Cells* FindAlike(const Holdings& before, const Holdings& after, const std::string& table, const Cells& was) {
+  const std::vector<std::string>& old = before.columns.at(table);
+  const std::vector<std::string>& now = after.columns.at(table);
+  std::vector<std::pair<std::size_t, std::size_t>> kept;
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    if (const auto at = std::ranges::find(now, old[i]); at != now.end()) kept.emplace_back(i, at - now.begin());
+  }
+  const Cells* alike = nullptr;
+  for (const Cells& row : after.rows.at(table)) {
+    if (std::ranges::all_of(kept, [&](const auto& place) { return was[place.first] == row[place.second]; })) {
+      if (alike != nullptr) return nullptr;
+      alike = &row;
+    }
+  }
+  return alike;
+}
+
 void Census::CheckFills(const Holdings& before, const Holdings& after, const runner::Release& release) {
   for (const auto& [table, columns] : after.columns) {
     const auto old = before.columns.find(table);
@@ -714,12 +737,19 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
             columns, [&](const std::string& c) { return std::ranges::find(old->second, c) != old->second.end(); })) {
       continue;
     }
-    for (const auto* planted : {&rows_, &bare_}) {
-      const auto key = planted->find(table);
-      if (key == planted->end()) continue;
-      const Cells* was = Find(before, table, key->second);
-      const Cells* is = Find(after, table, key->second);
-      if (was == nullptr || is == nullptr) continue;
+    // The census's rows that were there, by the values that it planted in them.
+    const std::set<std::string>& marks = marks_[table];
+    for (const Cells& row : before.rows.at(table)) {
+      if (std::ranges::none_of(row, [&](const auto& cell) { return cell && marks.contains(*cell); })) continue;
+      const Cells* was = &row;
+      // By its key where the census knows it, as the step may have changed other fields of the row.
+      const Cells* is = nullptr;
+      for (const auto* planted : {&rows_, &bare_}) {
+        const auto key = planted->find(table);
+        if (key != planted->end() && Find(before, table, key->second) == was) is = Find(after, table, key->second);
+      }
+      if (is == nullptr) is = FindAlike(before, after, table, *was);
+      if (is == nullptr) continue;
       const auto valueOf = [](const std::vector<std::string>& names, const Cells& row, std::string_view name) {
         const auto at = std::ranges::find(names, name);
         return at == names.end() ? std::optional<std::string>() : row[at - names.begin()];
@@ -731,7 +761,7 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
           return f.release == release.Text() && f.table == table && f.column == columns[i];
         });
         const auto shown = value.value_or("nothing");
-        // Said once for both rows.
+        // Said once for all rows.
         const auto wrong = [&](const std::string& text) {
           if (std::ranges::find(wrongFills_, text) == wrongFills_.end()) wrongFills_.push_back(text);
         };

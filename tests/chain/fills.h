@@ -81,6 +81,7 @@ inline constexpr Fill kFills[] = {
     {"21.9.0", "HISTORICOCTB", "STATUS", "0"},
     {"21.9.1", "EVENTO", "TETOREMUN", "0"},
     {"21.9.1", "EVENTOHISTORICO", "TETOREMUN", "0"},
+    {"21.9.1", "LAUDOMEDICOSST", "EPIEFICAZ", "0"},
     // No guide of the census is a known one.
     {"21.10.0", "CALCAUTOARQEDOC", "TIPOGUIA", "0"},
     {"21.10.0", "DEBITOESTADUAL", "STATUSINTEGRACAOKOV", "0"},
@@ -97,9 +98,11 @@ inline constexpr Fill kFills[] = {
     {"21.11.1", "CONTADOR", "TRANSFERIDOOUSECUNDARIO", "0"},
     {"21.11.1", "TOTALEFDDIFERIDOPERANT", "SEQDEB", "0"},
     {"21.11.1", "TOTALEFDDIFERIDOPERANTESTAB", "SEQDEB", "0"},
-    // From the work place in force on the condition start.
+    // From the work place in force on the condition start: the next two.
+    {"21.12.0", "ESOCIALDADOSS2240", "CLASSIFORGAN", Moved{}},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", "CLASSIFORGAN", Moved{}},
-    // From the later of the admission and the phase-in date.
+    // From the later of the admission and the phase-in date: the next two.
+    {"21.12.0", "ESOCIALDADOSS2240", "DATAINICIOCONDICAO", Moved{}},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", "DATAINICIOCONDICAO", Moved{}},
     // DESCRICAO under its new name.
     {"21.12.0", "TABSSIMPLES", "DESCRICAOTAB", Moved{}},
@@ -117,6 +120,8 @@ inline constexpr Fill kFills[] = {
     // The routine's login kind, where the release's own rule writes 1.
     {"22.2.1", "OPCAOSSIMPLESFEDERAL", "TIPOLOGIN", Moved{}},
     {"22.3.0", "JOBCONFIGSERVICO", "RECUPERACAOPROCEDIMENTO", "5"},
+    {"22.4.0", "CFGPERFORMANCE", "MODULO", "0"},
+    {"22.4.0", "CFGPERFORMANCE", "TIPO", "?"},
     {"22.4.0", "FUNCSALARIO", "CODIGOSINDDISSIDIOEMP", FromField{"CODIGOSINDDISSIDIO"}},
     // The union norm's agreement.
     {"22.4.0", "HISTCALCULOMENSAL", "CODIGOSINDDISSIDIO", Moved{}},
@@ -127,6 +132,7 @@ inline constexpr Fill kFills[] = {
     {"22.4.0", "REAJUSTESALCONF", "CODIGOSINDDISSIDIO", "0"},
     {"22.4.0", "RELACPRODUTOFORNEC", "STATUS", "0"},
     {"22.4.0", "SINDDISSIDIO", "DATAALTERACAO", FromField{"DATAHOMOLOGACAO"}},
+    {"22.4.0", "SINDDISSIDIOEMPRESA", "CODIGOSINDDISSIDIOEMP", FromField{"CODIGOSINDDISSIDIO"}},
     // DADOSMARCACAOVERIFICACAO under its new name.
     {"22.4.1", "JOBBUILD", "LOGUSUARIO", Moved{}},
     {"22.4.1", "LCTOFISENTSPEDC500", "VALORSERVNAOTRIB", "0"},
@@ -138,6 +144,8 @@ inline constexpr Fill kFills[] = {
     {"22.6.0", "OPCAOICMSAM", "PORTEEMPRESA", "0"},
     {"22.6.0", "OPCAOSISTEMA", "PERMITEDUPLICARPESSOA", "0"},
     {"22.6.0", "OPCAOSISTEMA", "USARMONITORTRANSMISSAOEVENTO", "0"},
+    // Where the release's own rule writes 0.
+    {"22.6.1", "CFGAUTOMGUIAS", "CODIGOCONFIGGUIAAUTOMATIZADA", FromField{"CODIGOCONFIG"}},
     {"22.7.1", "LISTAGUIAAUTOMATIZADA", "ARREDONDAMENTO", "0"},
     {"22.7.1", "LISTAGUIAAUTOMATIZADA", "ENVIOAUTOEDOC", "0"},
     {"22.8.0", "TERCEIROBANCO", "ATIVORET", "0"},
