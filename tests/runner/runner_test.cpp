@@ -552,7 +552,8 @@ TEST(RunnerLogin, SaysWhatTheClientLibraryFoundAtOnce) {
   std::filesystem::create_directory(noServer);
   const std::pair<std::string, const char*> kCases[] = {
       {"postgresql://postgres@no-such-host.invalid/db", "could not translate host name \"no-such-host.invalid\""},
-      {Format("postgresql:///db?host=%s&port=29996", noServer), "No such file or directory"},
+      {Format("postgresql:///db?host=%s&port=29996", noServer),
+       "No such file or directory; Is the server running locally"},
       {"postgresql://postgres@127.0.0.1/db?sslmode=bogus", "invalid sslmode value"},
       {"postgresql://postgres@127.0.0.1/db?service=hublo-no-such-service", "hublo-no-such-service"},
   };
