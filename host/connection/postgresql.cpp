@@ -172,7 +172,14 @@ class PostgreSqlConnection final : public Connection {
     return statement->second;
   }
 
-  std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }
+  // The library puts what it adds, such as "Is the server running locally…", on indented lines of their own.
+  std::string LibraryMessage() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(PQerrorMessage(handle_.get()), '\n')) {
+      if (const std::string_view said = Trim(line); !said.empty()) lines.emplace_back(said);
+    }
+    return Join(lines, "; ");
+  }
 
   /// The library's words, and where the password comes from when the server asked for one that nobody gave.
   std::string ConnectFailure() const {

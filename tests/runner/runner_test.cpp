@@ -508,9 +508,15 @@ TEST(RunnerUsage, ExitsWithTwo) {
       {"oracle:DSN=x;pqopt={errada}", "the value of PQOPT is not one that the client library reads"},
       // The driver manager takes the last, and the tools the first.
       {"oracle:DSN=x;UID=vendas;uid =errada", "the ODBC connection string gives uid more than once"},
-      // The driver's logs would hold the password that the runner adds.
-      {"sqlserver:DSN=x;Debug=1", "DEBUG turns on the ODBC driver's log"},
-      {"oracle:DSN=x;B3=1", "B3 turns on the ODBC driver's log"},
+      // The driver's logs would hold the password that the runner adds, whatever value turns them on or off.
+      {"sqlserver:DSN=x;Debug=0", "DEBUG sets the ODBC driver's log"},
+      {"oracle:DSN=x;B3=1", "B3 sets the ODBC driver's log"},
+      // The password that the runner adds would be read as part of the value or key before it.
+      {"sqlserver:DSN=x;Database={errada", "the value of Database opens a brace that does not close"},
+      {"oracle:DSN=x;Database={errada}};UID=u", "the value of Database opens a brace that does not close"},
+      {"sqlserver:DSN=x;Database={db}errada", "the value of Database goes on after its closing brace"},
+      {"oracle:DSN=x;errada", "after DSN, the ODBC connection string holds a part that is not KEY=VALUE"},
+      {"sqlserver:errada;UID=u", "at its start, the ODBC connection string holds a part that is not KEY=VALUE"},
   };
   for (const auto& [url, complaint] : kUrls) {
     for (const Lines& command : {Lines{"upgrade"}, Lines{"admin", "version"}}) {
@@ -546,7 +552,8 @@ TEST(RunnerLogin, SaysWhatTheClientLibraryFoundAtOnce) {
   std::filesystem::create_directory(noServer);
   const std::pair<std::string, const char*> kCases[] = {
       {"postgresql://postgres@no-such-host.invalid/db", "could not translate host name \"no-such-host.invalid\""},
-      {Format("postgresql:///db?host=%s&port=29996", noServer), "No such file or directory"},
+      {Format("postgresql:///db?host=%s&port=29996", noServer),
+       "No such file or directory; Is the server running locally"},
       {"postgresql://postgres@127.0.0.1/db?sslmode=bogus", "invalid sslmode value"},
       {"postgresql://postgres@127.0.0.1/db?service=hublo-no-such-service", "hublo-no-such-service"},
   };
