@@ -118,10 +118,11 @@ class Administration {
   }
 
   void CreateEmpty() {
+    auto& copy = Offered<TCriarDataBaseVazia>("CriarDataBaseVazia");
     MakeDatabase("empty copy", CompletarServidor(options_.database, host::LoginOf(url_).database),
                  [&](const std::string& target) {
-                   Connected<TCriarDataBaseVazia>("CriarDataBaseVazia")(nDMConexao, target, Owner(), OwnerPassword(),
-                                                                        options_.indexes);
+                   Connect();
+                   copy(nDMConexao, target, Owner(), OwnerPassword(), options_.indexes);
                  });
   }
 
@@ -132,7 +133,7 @@ class Administration {
                                                                   Espera::Parcial, option...);
       };
       // Oracle's tools name their files after the one given, and a server's service manager writes on its side.
-      if (OnOracle() || (options_.service == Servico::ServiceManager && !url_.host.empty())) {
+      if (url_.server != TTipoCon::Firebird || (options_.service == Servico::ServiceManager && !url_.host.empty())) {
         return backup(options_.file);
       }
       const bool existed = fs::exists(options_.file);
@@ -165,7 +166,9 @@ class Administration {
                                                              options_.service, Frame(), Espera::Parcial,
                                                              Detalhe::Verbose, GetVersao(library), library, option...);
       };
-      if (OnOracle()) return restore(options_.database.empty() ? login.database : options_.database);
+      if (url_.server != TTipoCon::Firebird) {
+        return restore(options_.database.empty() ? login.database : options_.database);
+      }
       MakeDatabase("restore",
                    options_.database.empty() ? login.database : CompletarServidor(options_.database, login.database),
                    restore);
@@ -346,7 +349,12 @@ class Administration {
       throw;
     } catch (const std::exception& error) {
       const auto signal = host::TakeUpStop();
-      const std::string what = left();
+      std::string what;
+      try {
+        what = left();
+      } catch (const std::exception& unknown) {
+        what = Format("what is left of it could not be told: %s", unknown.what());
+      }
       if (signal) {
         std::cerr << Format("hublodb: the %s was stopped; %s (%s)\n", operation, what, host::SignalName(*signal))
                   << std::flush;

@@ -2,7 +2,9 @@
 // server: the whole file, or none, however the command ends.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "framework/firebird.h"
 #include "host/platform/stop.h"
 #include "host/values/text.h"
 #include "tests/admin/admin_test.h"
@@ -169,7 +171,14 @@ TEST_P(WholeOrNone, AWholeFileHasTheDatabasesRestrictionsAndAFailureIsToldInALin
   WriteFile(pointed, "kept");
   fs::create_symlink(pointed, link);
   ExpectFailure(Admin(url, {"backup", link}), "is a symbolic link");
-  EXPECT_EQ(ReadFile(pointed), "kept");
+  EXPECT_TRUE(ReadFile(pointed) == "kept");
+
+  // The engine would blame the runner's own attachment, as another session's.
+  if (where == Where::Embedded) {
+    ExpectFailure(
+        Admin(url, {"create", Source(where)}),
+        Format("%s is the database that --database names, and create makes a new one", Source(where).string()));
+  }
 }
 
 TEST_P(WholeOrNone, ANewDatabaseBelongsToTheUserNamed) {
@@ -194,6 +203,8 @@ TEST_P(WholeOrNone, ANewDatabaseBelongsToTheUserNamed) {
 // Bounds are kept by the thread that takes the stop signals, which only the runner starts; so each call runs in a
 // process of its own that starts one.
 TEST(ServiceManager, IsWaitedForWithinTheBoundsOfEveryConnection) {
+  // Started anew rather than forked, as the client library's threads may hold what the new process would need.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const SilentServer silent;
   const TIBSecurityService nowhere(Format("127.0.0.1/%d", silent.port), {"SYSDBA", kPassword});
   const std::pair<const char*, std::function<void()>> kCalls[] = {
@@ -212,7 +223,8 @@ TEST(ServiceManager, IsWaitedForWithinTheBoundsOfEveryConnection) {
           setenv("HUBLODB_CONNECT_TIMEOUT", "1", 1);
           const auto start = std::chrono::steady_clock::now();
           std::cerr << ErrorOf(call);
-          std::exit(std::chrono::steady_clock::now() - start < std::chrono::seconds(5) ? 0 : 1);
+          // Without the handlers at exit, which would remove the test's own temporary folder.
+          _exit(std::chrono::steady_clock::now() - start < std::chrono::seconds(5) ? 0 : 1);
         },
         testing::ExitedWithCode(0),
         "^the server at 127.0.0.1 did not answer the connection within 1 seconds; HUBLODB_CONNECT_TIMEOUT sets how long "
