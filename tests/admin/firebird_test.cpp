@@ -323,6 +323,15 @@ TEST(Gbak, GetsNoSwitchFromANameNorALoginOnItsCommandLineAndItsSilentFailureIsRe
   EXPECT_THAT(outcome.err, testing::ContainsRegex("fbclient.dll é 3.0.*esperava-se 2.5.9.1.*Restore: Error cod: 4"));
 }
 
+// The embedded engine keeps its lock files open, and a tool that had them too would hold them for as long as it ran.
+TEST(Gbak, GetsNoOpenFileOfTheRunners) {
+  const StandIn gbak("gbak", R"(ls -l /proc/$$/fd > "$0.descriptors")");
+  const auto database = Database::Empty(TTipoCon::Firebird);
+  Admin(database->Url(), {"backup", NewTempPath(".fbk")});
+  EXPECT_THAT(gbak.Written(".descriptors"), HasSubstr("/dev/null"));
+  EXPECT_THAT(gbak.Written(".descriptors"), Not(HasSubstr("fb_init")));
+}
+
 TEST(SecurityService, RefusesANameBeforeItReachesTheServer) {
   // Nothing listens on port 1, so only a refusal that comes first is told.
   const TIBSecurityService nowhere("127.0.0.1/1", {"SYSDBA", kPassword});
