@@ -77,10 +77,9 @@ std::string Told(std::string_view failure) {
 
 /// What a restore or empty copy, which makes a new database, says of a name that is taken.
 Erro Taken(const std::string& name) {
-  return Erro(
-      Format("%s already exists, and a restore never writes over a database: restore into a new name, or move "
-             "the old file aside first",
-             name));
+  return Erro(Format(
+      "%s already exists, and hublodb never writes over a database: give a new name, or move the old file aside first",
+      name));
 }
 
 /// One run of a subcommand.

@@ -154,10 +154,11 @@ TEST_P(WholeOrNone, AWholeFileHasTheDatabasesRestrictionsAndAFailureIsToldInALin
             where == Where::Embedded ? Permissions(Source(where)) : fs::perms::owner_read | fs::perms::owner_write);
   Succeeded(Admin(url, {"restore", backup, restored}));
   EXPECT_EQ(DifferencesFromSource(where, restored), "");
-  ExpectFailure(Admin(url, {"restore", backup, restored}),
-                Format("%s already exists, and a restore never writes over a database: restore into a new name, or "
-                       "move the old file aside first",
-                       restored.string()));
+  ExpectFailure(
+      Admin(url, {"restore", backup, restored}),
+      Format(
+          "%s already exists, and hublodb never writes over a database: give a new name, or move the old file aside first",
+          restored.string()));
 
   // gbak asks for the next volume of a backup that ends too soon, and then gives up.
   const fs::path cut = NewTempPath(".fbk"), failed = NewTempPath(".fdb");
