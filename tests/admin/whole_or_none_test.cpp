@@ -1,10 +1,14 @@
 // What a backup, a restore or an empty copy leaves under the name that the user gave, on embedded files and through a
 // server: the whole file, or none, however the command ends.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "framework/firebird.h"
+#include "host/platform/lines.h"
 #include "host/platform/stop.h"
 #include "host/values/text.h"
 #include "tests/admin/admin_test.h"
@@ -231,6 +235,33 @@ TEST(ServiceManager, IsWaitedForWithinTheBoundsOfEveryConnection) {
         "^the server at 127.0.0.1 did not answer the connection within 1 seconds; HUBLODB_CONNECT_TIMEOUT sets how long "
         "to wait$");
   }
+}
+
+// An answer that does not come: the line that was opened during the call is cut once the bound has passed, and one that
+// was open before is left alone.
+TEST(ServiceManager, AnAnswerThatDoesNotComeIsGivenUpWithinItsBound) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const SilentServer silent;
+  const auto line = [&] {
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(silent.port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) _exit(2);
+    return descriptor;
+  };
+  EXPECT_EXIT(
+      {
+        host::CatchStopSignals();
+        const int before = line();
+        const host::CutLinesAfter bound(std::chrono::milliseconds(200));
+        char byte = 0;
+        const bool cut = recv(line(), &byte, 1, 0) == 0 && bound.Expired();
+        const bool kept = recv(before, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+        _exit(cut && kept ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
