@@ -352,6 +352,16 @@ class FirebirdConnection final : public Connection {
 
   void Close() override { Detach(); }
 
+  /// Only the destructor may follow.
+  void Drop() {
+    Answered([&] {
+      Status status;
+      isc_drop_database(status, &database_);
+      status.Check();
+    });
+    Detach();
+  }
+
   void Reopen() override {
     Detach();
     StopIfStarterEnded();
@@ -523,6 +533,20 @@ std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing if
 
 std::unique_ptr<Connection> CreateFirebird(const DatabaseUrl& url) {
   return std::make_unique<FirebirdConnection>(url, FirebirdConnection::NewDatabase{});
+}
+
+void DropFirebird(const DatabaseUrl& url) {
+  FirebirdConnection(url, IfMissing::Fail, {}).Drop();
+}
+
+std::optional<bool> FirebirdExists(const DatabaseUrl& url) {
+  try {
+    FirebirdConnection(url, IfMissing::Fail, {});
+    return true;
+  } catch (const DatabaseError& error) {
+    if (error.HasCode({isc_io_open_err})) return false;
+    return std::nullopt;
+  }
 }
 
 }  // namespace hublo::host
