@@ -135,6 +135,8 @@ constexpr const char* kTransactionsElsewhere =
 
 Traits FirebirdTraits() {
   static const std::string kHolders = Format(kClaimHolders, kAttachment);
+  static const std::string kClaimant =
+      Format("SELECT %s FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION", kAttachment);
   static const std::string kOpenElsewhere = Format(kTransactionsElsewhere, kAttachment);
   return {
       .server = TTipoCon::Firebird,
@@ -144,6 +146,7 @@ Traits FirebirdTraits() {
       .statementsPerBlock = 40,
       .claim = kClaim,
       .claimHolders = kHolders,
+      .claimant = kClaimant,
       .transactionsElsewhere = kOpenElsewhere,
       .types = {{ftString, "VARCHAR(%d)"},
                 {ftFixedChar, "CHAR(%d)"},

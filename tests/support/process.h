@@ -50,6 +50,8 @@ class Process {
   std::optional<Outcome> Wait(std::chrono::milliseconds most);
   /// What it has written to standard output so far.
   std::string Output() const { return ReadFile(out_); }
+  /// And to standard error.
+  std::string Errors() const { return ReadFile(err_); }
   /// With SIGKILL, which leaves it no chance to tidy up.
   void Kill();
   void Signal(int signal);
