@@ -205,6 +205,16 @@ void Session::Reconnect(unsigned tries) {
 }
 
 void Session::ClaimAlone(std::chrono::seconds bound) {
+  if (!dialect.traits.claimsUnseen.empty()) {
+    const Variant able = Line().QueryAside(std::string(dialect.traits.claimsUnseen)).values.at(0).at(0);
+    if (!able.IsNull()) {
+      throw Erro(
+          Format("this login sees only its own sessions among the server's, and so would not see an upgrade "
+                 "of another login that runs at the same time: both would run steps. Nothing was changed; run "
+                 "the upgrade as %s",
+                 able.AsString()));
+    }
+  }
   claimBound_ = bound;
   TakeClaim();
 }
