@@ -510,8 +510,7 @@ class FirebirdConnection final : public Connection {
   std::map<std::string, Select> prepared_;
   firebird::Repair repair_{
       {.commit = [this](const std::string& sql) { InOwnTransaction(sql); },
-       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }},
-      url_.host.empty()};
+       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }}};
 };
 
 }  // namespace

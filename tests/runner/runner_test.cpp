@@ -388,40 +388,57 @@ class KilledInADrop : public testing::Test {
   }
 
   static constexpr std::string_view kDropping = "Excluir tabela FUNCPROCESSOTRABTRIBCOMPET";
+
+  static Lines Upgrade(const std::string& url) {
+    return {(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", "22.12.0"};
+  }
+
+  // A copy whose working process was killed inside the commit of a DROP TABLE: the table is there, its pages free.
+  static std::unique_ptr<Database> KilledInTheCommit() {
+    const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+    start->MakeDurable();
+    EXPECT_THAT(FreePagesInUse(*start), IsEmpty());
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> moment(10, 60);
+    for (int kills = 0; kills < 300; ++kills) {
+      auto database = start->Copy();
+      Process killed({Upgrade(database->Url())});
+      bool ended = false;
+      while (!ended && killed.Output().find(kDropping) == std::string::npos) {
+        ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
+      }
+      if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
+      killed.KillWithChildren();
+      if (!FreePagesInUse(*database).empty()) return database;
+    }
+    ADD_FAILURE() << "no kill landed inside a DROP's commit";
+    return nullptr;
+  }
+
+  // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
+  static void ExpectTheNextRunToEnd(const Database& database, const std::string& url) {
+    Process next({Upgrade(url)});
+    const auto outcome = next.Wait(std::chrono::minutes(2));
+    ASSERT_TRUE(outcome) << "hangs at: " << host::Trim(next.Output());
+    EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
+    EXPECT_THAT(FreePagesInUse(database), IsEmpty());
+    const Outcome validation =
+        RunOrThrow({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database.name}});
+    EXPECT_THAT(validation.out, Not(HasSubstr("page errors")));
+  }
 };
 
 TEST_F(KilledInADrop, TheNextRunFinishesTheDropAndEnds) {
-  const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
-  start->MakeDurable();
-  ASSERT_THAT(FreePagesInUse(*start), IsEmpty());
-  const Lines upgrade = {(host::ProgramFolder() / "hublodb").string(), "--database", "", "upgrade", "--to", "22.12.0"};
-  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
-  std::uniform_int_distribution<int> moment(10, 60);
-  for (int kills = 0; kills < 300; ++kills) {
-    const auto database = start->Copy();
-    Lines command = upgrade;
-    command[2] = database->Url();
-    Process killed({command});
-    bool ended = false;
-    while (!ended && killed.Output().find(kDropping) == std::string::npos) {
-      ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
-    }
-    if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
-    killed.KillWithChildren();
-    if (FreePagesInUse(*database).empty()) continue;
+  const auto database = KilledInTheCommit();
+  if (database) ExpectTheNextRunToEnd(*database, database->Url());
+}
 
-    // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
-    Process next({command});
-    const auto outcome = next.Wait(std::chrono::minutes(2));
-    ASSERT_TRUE(outcome) << "after " << kills << " kills, hangs at: " << host::Trim(next.Output());
-    EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
-    EXPECT_THAT(FreePagesInUse(*database), IsEmpty());
-    const Outcome validation =
-        RunOrThrow({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database->name}});
-    EXPECT_THAT(validation.out, Not(HasSubstr("page errors")));
-    return;
-  }
-  FAIL() << "no kill landed inside a DROP's commit";
+// A server killed inside the commit leaves the same, and its next run hung in the DROP without end.
+TEST_F(KilledInADrop, TheNextRunThroughAServerFinishesItToo) {
+  const auto database = KilledInTheCommit();
+  if (!database) return;
+  const FirebirdServer server;
+  ExpectTheNextRunToEnd(*database, Format("firebird://SYSDBA@127.0.0.1:%d/%s", server.port, database->name));
 }
 
 // What the engine's full validation says of a database file, once no process has it open; nothing while one still

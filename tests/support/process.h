@@ -37,7 +37,8 @@ struct Outcome {
   int signal = 0;
 };
 
-/// A running program, which is told to quit should this process die first.
+/// A running program, in a process group of its own, which is killed should this process die first. Killing it, or
+/// letting it go while it runs, ends the whole group; a process that the program moves out of the group is its own.
 class Process {
  public:
   explicit Process(const Command& command);
@@ -52,7 +53,7 @@ class Process {
   std::string Output() const { return ReadFile(out_); }
   /// And to standard error.
   std::string Errors() const { return ReadFile(err_); }
-  /// With SIGKILL, which leaves it no chance to tidy up.
+  /// With SIGKILL, which leaves it no chance to tidy up, and with it the rest of its group.
   void Kill();
   void Signal(int signal);
   pid_t Id() const { return id_; }
