@@ -260,8 +260,11 @@ TEST(RunnerWaits, AStopOnAPausedServerSaysForWhatItWaits) {
              std::chrono::steady_clock::now() - stopped < std::chrono::seconds(1)) {
         host::Sleep(std::chrono::milliseconds(5));
       }
-      EXPECT_THAT(run.Errors(), HasSubstr("stopping (SIGINT); waiting up to 5 more seconds for the server at "
-                                          "127.0.0.1 to answer; a second signal ends the run at once"));
+      // A request that was sent before the pause has less left of its wait.
+      EXPECT_THAT(run.Errors(),
+                  testing::ContainsRegex("stopping \\(SIGINT\\); waiting up to [3-5] more seconds for the "
+                                         "server at 127.0.0.1 to answer; a second signal ends the run at "
+                                         "once\n"));
       const auto last = signals == 2 ? std::chrono::steady_clock::now() : stopped;
       if (signals == 2) run.Signal(SIGINT);
       const auto outcome = run.Wait(signals == 2 ? std::chrono::seconds(1) : std::chrono::seconds(90));
@@ -271,8 +274,7 @@ TEST(RunnerWaits, AStopOnAPausedServerSaysForWhatItWaits) {
       EXPECT_EQ(outcome->signal, SIGINT) << outcome->err;
       EXPECT_THAT(outcome->err, Not(HasSubstr("another upgrade")));
       EXPECT_LT(took, std::chrono::seconds(signals == 2 ? 1 : 15)) << outcome->err;
-      std::cout << url << ", " << signals << " signals: ended " << took.count() << " ms after the last\n"
-                << outcome->err;
+      std::cout << url << ", " << signals << " signals: ended " << took.count() << " ms after the last\n";
       const Outcome next = test::Run({upgrade});
       EXPECT_EQ(next.exitCode, 0) << next.err;
     }
