@@ -211,7 +211,8 @@ class PostgreSqlConnection final : public Connection {
     const auto until = SteadyNow() + waits_.reply;
     const std::string host = PQhost(connection) != nullptr ? PQhost(connection) : "";
     // Only for a stop to say for what it waits: the loop cancels and gives up by itself.
-    const Watchdog watchdog(waits_.reply, {}, Format("the server at %s to answer", host.empty() ? "localhost" : host));
+    const Watchdog watchdog(waits_.reply, {},
+                            fmt::format("the server at {} to answer", host.empty() ? "localhost" : host));
     bool cancelled = false;
     while (PQisBusy(connection) != 0) {
       if (!cancelled && StopPending()) {
