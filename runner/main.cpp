@@ -108,6 +108,15 @@ struct Standing {
   if (session && standing.read) {
     try {
       session->Rollback();
+      // A connection that was lost may still hold the claim on the server's side.
+      session->ClaimNoMore();
+      if (!session->IsAlive()) {
+        std::cerr << Format(
+                         "hublodb: stopping; the connection was lost, and the run connects again to read the "
+                         "database's release, waiting up to %d seconds; a second signal ends the run at once\n",
+                         std::chrono::duration_cast<std::chrono::seconds>(host::Waits::FromSettings().connect).count())
+                  << std::flush;
+      }
       session->Reconnect(1);
       standing.release = RecordedRelease(*session);
     } catch (const std::exception& error) {

@@ -384,9 +384,12 @@ class FirebirdConnection final : public Connection {
   // once the bound has passed, where the server rolls back what is open.
   void Answered(const std::function<void()>& work) {
     if (url_.host.empty()) return work();
-    const Watchdog watchdog(waits_.reply, [this](Watchdog::Cause cause) {
-      fb_cancel_operation(Status(), &database_, cause == Watchdog::Cause::Stop ? fb_cancel_raise : fb_cancel_abort);
-    });
+    const Watchdog watchdog(
+        waits_.reply,
+        [this](Watchdog::Cause cause) {
+          fb_cancel_operation(Status(), &database_, cause == Watchdog::Cause::Stop ? fb_cancel_raise : fb_cancel_abort);
+        },
+        fmt::format("the server at {} to answer", url_.host));
     try {
       work();
     } catch (const DatabaseError&) {
@@ -521,8 +524,7 @@ class FirebirdConnection final : public Connection {
   std::map<std::string, Select> prepared_;
   firebird::Repair repair_{
       {.commit = [this](const std::string& sql) { InOwnTransaction(sql); },
-       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }},
-      url_.host.empty()};
+       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }}};
 };
 
 }  // namespace

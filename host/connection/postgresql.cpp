@@ -228,6 +228,10 @@ class PostgreSqlConnection final : public Connection {
   void AwaitResult() {
     PGconn* const connection = handle_.get();
     const auto until = SteadyNow() + waits_.reply;
+    const std::string host = PQhost(connection) != nullptr ? PQhost(connection) : "";
+    // Only for a stop to say for what it waits: the loop cancels and gives up by itself.
+    const Watchdog watchdog(waits_.reply, {},
+                            fmt::format("the server at {} to answer", host.empty() ? "localhost" : host));
     bool cancelled = false;
     while (PQisBusy(connection) != 0) {
       if (!cancelled && StopPending()) {
@@ -235,7 +239,6 @@ class PostgreSqlConnection final : public Connection {
         cancelled = true;
       }
       if (Left(until) == std::chrono::milliseconds::zero()) {
-        const std::string host = PQhost(connection) != nullptr ? PQhost(connection) : "";
         // What the server does with the statement is its own affair now; the transaction is lost with the line.
         handle_.reset();
         throw waits_.NoAnswer(host, Waits::Kind::Reply);

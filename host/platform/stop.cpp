@@ -24,6 +24,7 @@ namespace hublo::host {
 struct Watchdog::Entry {
   std::chrono::steady_clock::time_point deadline;
   std::function<void(Cause)> cut;
+  std::string awaited;
   bool stopCut = false;
   std::atomic<bool> expired = false;
 };
@@ -68,12 +69,18 @@ void Say(const std::string& line) {
   [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size());
 }
 
-// Called with the mutex held.
+// Called with the mutex held. A server that does not answer keeps the stop waiting, up to the bound of the call in
+// hand, and the operator is told so at once.
 void NoteStop(Watch& watch, int signal) {
   int none = 0;
   watch.requested.compare_exchange_strong(none, signal);
   for (Watchdog::Entry* entry : watch.watchdogs) {
-    if (!std::exchange(entry->stopCut, true)) entry->cut(Watchdog::Cause::Stop);
+    if (std::exchange(entry->stopCut, true)) continue;
+    if (entry->cut) entry->cut(Watchdog::Cause::Stop);
+    if (watch.worker) continue;
+    const auto left = std::chrono::ceil<std::chrono::seconds>(entry->deadline - std::chrono::steady_clock::now());
+    Say(Format("stopping (%s); waiting up to %d more seconds for %s; a second signal ends the run at once",
+               SignalName(signal), std::max<std::chrono::seconds::rep>(left.count(), 0), entry->awaited));
   }
 }
 
@@ -97,7 +104,7 @@ void Expire(Watch& watch) {
   const std::lock_guard lock(watch.mutex);
   const auto now = std::chrono::steady_clock::now();
   for (Watchdog::Entry* entry : watch.watchdogs) {
-    if (entry->deadline <= now && !entry->expired.exchange(true)) entry->cut(Watchdog::Cause::Expiry);
+    if (entry->deadline <= now && !entry->expired.exchange(true) && entry->cut) entry->cut(Watchdog::Cause::Expiry);
   }
 }
 
@@ -219,15 +226,17 @@ void StopIfOutputLost() {
   OnSignal(TheWatch(), SIGPIPE);
 }
 
-Watchdog::Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut)
-    : entry_(new Entry{.deadline = std::chrono::steady_clock::now() + bound, .cut = std::move(cut)}) {
+Watchdog::Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut, std::string awaited)
+    : entry_(new Entry{
+          .deadline = std::chrono::steady_clock::now() + bound, .cut = std::move(cut), .awaited = std::move(awaited)}) {
   Watch& watch = TheWatch();
   {
     const std::lock_guard lock(watch.mutex);
     watch.watchdogs.push_back(entry_);
     if (watch.requested != 0 && !watch.takenUp) entry_->stopCut = true;
   }
-  Wake(watch);
+  // The watching thread has nothing to do for a call that watches for itself.
+  if (entry_->cut) Wake(watch);
 }
 
 Watchdog::~Watchdog() {

@@ -1,7 +1,10 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <random>
 
+#include "host/platform/clock.h"
 #include "host/platform/environment.h"
 #include "host/platform/stop.h"
 #include "host/values/text.h"
@@ -229,6 +232,74 @@ TEST(RunnerWaits, ForAServerThatStopsAnswering) {
   EXPECT_EQ(next.exitCode, 0) << next.err;
 }
 
+// A stop while the server does not answer says at once that the run is stopping and for what it waits, and gives the
+// server only the wait for an answer. It never waits for its own earlier session as for another upgrade, which on
+// PostgreSQL kept a run for a minute more; a second signal ends the run at once.
+TEST(RunnerWaits, AStopOnAPausedServerSaysForWhatItWaits) {
+  FirebirdServer firebird;
+  // The run's own server process on PostgreSQL, whose claim stays while it is paused; the whole server on Firebird.
+  const auto pausePostgreSql = [](const Database& database, int signal) {
+    static pid_t backend = 0;
+    if (backend == 0) {
+      backend = static_cast<pid_t>(
+          database.Connect()
+              ->Query("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()")
+              .values.at(0)
+              .at(0)
+              .AsInteger());
+    }
+    kill(std::exchange(backend, signal == SIGCONT ? 0 : backend), signal);
+  };
+  const auto pauseFirebird = [&](const Database& /*database*/, int signal) {
+    signal == SIGSTOP ? firebird.Pause() : firebird.Resume();
+  };
+  const std::tuple<TTipoCon, std::function<std::string(const Database&)>, std::function<void(const Database&, int)>>
+      kServers[] = {
+          {TTipoCon::PostgreSQL, [](const Database& database) { return database.Url(); }, pausePostgreSql},
+          {TTipoCon::Firebird,
+           [&](const Database& database) {
+             return Format("firebird://SYSDBA@127.0.0.1:%d/%s", firebird.port, database.name);
+           },
+           pauseFirebird},
+      };
+  for (const auto& [server, urlOf, signalServer] : kServers) {
+    for (const int signals : {1, 2}) {
+      const auto database = Database::Sample(server, PluginOf("21.3.0").anterior);
+      const std::string url = urlOf(*database);
+      SCOPED_TRACE(Format("%s, %d signals", url, signals));
+      const Lines upgrade = {
+          (host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", "21.4.1"};
+      Process run({upgrade, {"HUBLODB_REPLY_TIMEOUT=5", "HUBLODB_CONNECT_TIMEOUT=5"}});
+      while (run.Output().find("[2/") == std::string::npos) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(5)));
+      signalServer(*database, SIGSTOP);
+      EXPECT_FALSE(run.Wait(std::chrono::milliseconds(500)));
+      const auto stopped = std::chrono::steady_clock::now();
+      run.Signal(SIGINT);
+      while (run.Errors().find("a second signal ends the run at once") == std::string::npos &&
+             std::chrono::steady_clock::now() - stopped < std::chrono::seconds(1)) {
+        host::Sleep(std::chrono::milliseconds(5));
+      }
+      // A request that was sent before the pause has less left of its wait.
+      EXPECT_THAT(run.Errors(),
+                  testing::ContainsRegex("stopping \\(SIGINT\\); waiting up to [3-5] more seconds for the "
+                                         "server at 127.0.0.1 to answer; a second signal ends the run at "
+                                         "once\n"));
+      const auto last = signals == 2 ? std::chrono::steady_clock::now() : stopped;
+      if (signals == 2) run.Signal(SIGINT);
+      const auto outcome = run.Wait(signals == 2 ? std::chrono::seconds(1) : std::chrono::seconds(90));
+      const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - last);
+      signalServer(*database, SIGCONT);
+      ASSERT_TRUE(outcome) << "still running " << took.count() << " ms after the stop";
+      EXPECT_EQ(outcome->signal, SIGINT) << outcome->err;
+      EXPECT_THAT(outcome->err, Not(HasSubstr("another upgrade")));
+      EXPECT_LT(took, std::chrono::seconds(signals == 2 ? 1 : 15)) << outcome->err;
+      std::cout << url << ", " << signals << " signals: ended " << took.count() << " ms after the last\n";
+      const Outcome next = test::Run({upgrade});
+      EXPECT_EQ(next.exitCode, 0) << next.err;
+    }
+  }
+}
+
 // As a user outside the group of the system's Firebird server, who cannot write in its lock folder. Another engine,
 // with a lock folder of its own, holds the file for a while: the run waits for it rather than open the file too.
 TEST(RunnerAsAnOrdinaryUser, RunsTheReadmesCommandsAndWaitsForAnotherEngine) {
@@ -340,40 +411,57 @@ class KilledInADrop : public testing::Test {
   }
 
   static constexpr std::string_view kDropping = "Excluir tabela FUNCPROCESSOTRABTRIBCOMPET";
+
+  static Lines Upgrade(const std::string& url) {
+    return {(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", "22.12.0"};
+  }
+
+  // A copy whose working process was killed inside the commit of a DROP TABLE: the table is there, its pages free.
+  static std::unique_ptr<Database> KilledInTheCommit() {
+    const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+    start->MakeDurable();
+    EXPECT_THAT(FreePagesInUse(*start), IsEmpty());
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> moment(10, 60);
+    for (int kills = 0; kills < 300; ++kills) {
+      auto database = start->Copy();
+      Process killed({Upgrade(database->Url())});
+      bool ended = false;
+      while (!ended && killed.Output().find(kDropping) == std::string::npos) {
+        ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
+      }
+      if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
+      killed.KillWithChildren();
+      if (!FreePagesInUse(*database).empty()) return database;
+    }
+    ADD_FAILURE() << "no kill landed inside a DROP's commit";
+    return nullptr;
+  }
+
+  // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
+  static void ExpectTheNextRunToEnd(const Database& database, const std::string& url) {
+    Process next({Upgrade(url)});
+    const auto outcome = next.Wait(std::chrono::minutes(2));
+    ASSERT_TRUE(outcome) << "hangs at: " << host::Trim(next.Output());
+    EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
+    EXPECT_THAT(FreePagesInUse(database), IsEmpty());
+    const Outcome validation =
+        RunOrThrow({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database.name}});
+    EXPECT_THAT(validation.out, Not(HasSubstr("page errors")));
+  }
 };
 
 TEST_F(KilledInADrop, TheNextRunFinishesTheDropAndEnds) {
-  const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
-  start->MakeDurable();
-  ASSERT_THAT(FreePagesInUse(*start), IsEmpty());
-  const Lines upgrade = {(host::ProgramFolder() / "hublodb").string(), "--database", "", "upgrade", "--to", "22.12.0"};
-  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
-  std::uniform_int_distribution<int> moment(10, 60);
-  for (int kills = 0; kills < 300; ++kills) {
-    const auto database = start->Copy();
-    Lines command = upgrade;
-    command[2] = database->Url();
-    Process killed({command});
-    bool ended = false;
-    while (!ended && killed.Output().find(kDropping) == std::string::npos) {
-      ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
-    }
-    if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
-    killed.KillWithChildren();
-    if (FreePagesInUse(*database).empty()) continue;
+  const auto database = KilledInTheCommit();
+  if (database) ExpectTheNextRunToEnd(*database, database->Url());
+}
 
-    // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
-    Process next({command});
-    const auto outcome = next.Wait(std::chrono::minutes(2));
-    ASSERT_TRUE(outcome) << "after " << kills << " kills, hangs at: " << host::Trim(next.Output());
-    EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
-    EXPECT_THAT(FreePagesInUse(*database), IsEmpty());
-    const Outcome validation =
-        RunOrThrow({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database->name}});
-    EXPECT_THAT(validation.out, Not(HasSubstr("page errors")));
-    return;
-  }
-  FAIL() << "no kill landed inside a DROP's commit";
+// A server killed inside the commit leaves the same, and its next run hung in the DROP without end.
+TEST_F(KilledInADrop, TheNextRunThroughAServerFinishesItToo) {
+  const auto database = KilledInTheCommit();
+  if (!database) return;
+  const FirebirdServer server;
+  ExpectTheNextRunToEnd(*database, Format("firebird://SYSDBA@127.0.0.1:%d/%s", server.port, database->name));
 }
 
 // What the engine's full validation says of a database file, once no process has it open; nothing while one still
@@ -467,6 +555,25 @@ TEST_F(RunnerAlone, AReconnectClaimsAgainAndGivesUpNamingTheHolder) {
   EXPECT_THAT(said, ElementsAre(testing::StartsWith(
                         "Waiting up to 1 seconds for another upgrade to let go of the database: server process " +
                         holder + " of postgres from 127.0.0.1")));
+}
+
+// A connection that was lost while its server process goes on, here paused, holds the claim still; the session that
+// reconnects waits for it as for its own, not for another upgrade.
+TEST_F(RunnerAlone, AReconnectKnowsItsOwnEarlierConnection) {
+  auto session = Claiming(std::chrono::seconds(1));
+  const std::string earlier = ProcessOf(*session);
+  const auto backend = static_cast<pid_t>(std::stoi(earlier));
+  kill(backend, SIGSTOP);
+  session->Close();
+  said.clear();
+  const std::string error = ErrorOf([&] { session->Open(); });
+  kill(backend, SIGCONT);
+  EXPECT_THAT(error, HasSubstr("this run's earlier connection, which was lost, still holds the database after 1 "
+                               "seconds: server process " +
+                               earlier));
+  EXPECT_THAT(said, ElementsAre(testing::StartsWith("Waiting up to 1 seconds for the server to end this run's earlier "
+                                                    "session, whose connection was lost: server process " +
+                                                    earlier)));
 }
 
 TEST(RunnerUsage, ExitsWithTwo) {
