@@ -369,7 +369,7 @@ class Administration {
     if (server.empty()) return work();
     host::ReachServiceManager(server, LoginDe(nDMConexao));
     const host::Waits waits = host::Waits::FromSettings();
-    const host::CutLinesAfter bound(waits.reply);
+    const host::CutLinesAfter bound(waits.reply, Format("the service manager at %s to answer", server));
     try {
       work();
     } catch (const std::exception&) {

@@ -119,7 +119,7 @@ class Service {
  private:
   template <class Call>
   void Answered(host::Waits::Kind kind, Call call) {
-    const host::CutLinesAfter bound(waits_.Of(kind));
+    const host::CutLinesAfter bound(waits_.Of(kind), fmt::format("the service manager at {} to answer", server_));
     call();
     if (bound.Expired()) throw waits_.NoAnswer(server_, kind);
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <utility>
 
 namespace hublo::host {
 namespace {
@@ -44,11 +45,15 @@ std::set<ino_t> Numbers(const std::map<ino_t, int>& lines) {
 
 }  // namespace
 
-CutLinesAfter::CutLinesAfter(std::chrono::milliseconds bound)
-    : before_(Numbers(NetworkLines())), watchdog_(bound, [this](Watchdog::Cause) {
-        for (const auto& [number, descriptor] : NetworkLines()) {
-          if (!before_.contains(number)) shutdown(descriptor, SHUT_RDWR);
-        }
-      }) {}
+CutLinesAfter::CutLinesAfter(std::chrono::milliseconds bound, std::string awaited)
+    : before_(Numbers(NetworkLines())),
+      watchdog_(
+          bound,
+          [this](Watchdog::Cause) {
+            for (const auto& [number, descriptor] : NetworkLines()) {
+              if (!before_.contains(number)) shutdown(descriptor, SHUT_RDWR);
+            }
+          },
+          std::move(awaited)) {}
 
 }  // namespace hublo::host

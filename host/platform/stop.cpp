@@ -77,7 +77,7 @@ void NoteStop(Watch& watch, int signal) {
   for (Watchdog::Entry* entry : watch.watchdogs) {
     if (std::exchange(entry->stopCut, true)) continue;
     if (entry->cut) entry->cut(Watchdog::Cause::Stop);
-    if (watch.worker) continue;
+    if (watch.worker || entry->awaited.empty()) continue;
     const auto left = std::chrono::ceil<std::chrono::seconds>(entry->deadline - std::chrono::steady_clock::now());
     Say(Format("stopping (%s); waiting up to %d more seconds for %s; a second signal ends the run at once",
                SignalName(signal), std::max<std::chrono::seconds::rep>(left.count(), 0), entry->awaited));

@@ -63,7 +63,8 @@ void StopIfOutputLost();
 
 /// Cuts a call that waits on a server short, from the thread that takes the stop signals: once a stop comes, and once
 /// `bound` has passed. A stop that comes meanwhile says at once for what the call waits (`awaited`, such as "the
-/// server at HOST to answer") and for how long at most. A call that watches for itself has no `cut`.
+/// server at HOST to answer") and for how long at most, unless `awaited` is empty. A call that watches for itself has
+/// no `cut`.
 class Watchdog {
  public:
   enum class Cause { Stop, Expiry };

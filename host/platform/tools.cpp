@@ -187,7 +187,8 @@ int CaptureExecute(const TStrings& comando, const TStrings& ambiente,
   Tool tool(comando, ambiente);
   {
     // Until its output ends the tool is not reaped, so that its number is not another process's.
-    const host::Watchdog stopping(kAsLongAsItTakes, [&tool](host::Watchdog::Cause) { tool.Stop(); });
+    // It is stopped at once, so a stop has nothing to wait for that is worth a word.
+    const host::Watchdog stopping(kAsLongAsItTakes, [&tool](host::Watchdog::Cause) { tool.Stop(); }, {});
     // The watchdog is not told of a stop that came before it.
     if (host::StopPending()) tool.Stop();
     std::string line;

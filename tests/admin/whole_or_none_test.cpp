@@ -255,7 +255,7 @@ TEST(ServiceManager, AnAnswerThatDoesNotComeIsGivenUpWithinItsBound) {
       {
         host::CatchStopSignals();
         const int before = line();
-        const host::CutLinesAfter bound(std::chrono::milliseconds(200));
+        const host::CutLinesAfter bound(std::chrono::milliseconds(200), "the listener to answer");
         char byte = 0;
         const bool cut = recv(line(), &byte, 1, 0) == 0 && bound.Expired();
         const bool kept = recv(before, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
