@@ -219,10 +219,7 @@ class Administration {
   std::string command_;
   AdminPlugin plugin_{url_.server};
   std::optional<host::Session> session_;
-  TnFraProgresso frame_{[](std::string_view line) {
-    std::cout << line << std::endl;
-    host::StopIfOutputLost();
-  }};
+  TnFraProgresso frame_{[](std::string_view line) { std::cout << line << std::endl; }};
 };
 
 /// For a name or file, which no command takes empty.

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -6,6 +10,7 @@
 #include "host/platform/stop.h"
 #include "host/values/text.h"
 #include "runner/progress.h"
+#include "runner/upgrade.h"
 #include "sample/sample.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hublodb.h"
@@ -394,6 +399,95 @@ TEST(KilledRun, LeavesTheFileWholeAndIsTakenUpByTheNextRun) {
   }
   const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade"}});
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
+/// A pipe that the run writes its progress to, and whose reader keeps it open but never reads, as a pager that nobody
+/// scrolls. It holds one page, so that the run meets it full within its first release.
+class StalledReader {
+ public:
+  StalledReader() {
+    if (mkfifo(path.c_str(), 0600) != 0) throw Erro("cannot make a pipe");
+    descriptor_ = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    fcntl(descriptor_, F_SETPIPE_SZ, 4096);
+  }
+  StalledReader(const StalledReader&) = delete;
+  StalledReader& operator=(const StalledReader&) = delete;
+  ~StalledReader() { close(descriptor_); }
+
+  const std::filesystem::path path = NewTempPath(".pipe");
+
+ private:
+  int descriptor_ = -1;
+};
+
+std::optional<runner::Release> RecordedIn(const Database& database) {
+  host::Session session(database.Connect(), database.server);
+  return runner::RecordedRelease(session);
+}
+
+enum class StopBy { Signal, TwoSignals, SignalWithAStalledReader };
+
+// Stopped at any moment, whatever its output does, a run on a database file lets go of it whole: the engine's full
+// validation finds nothing, the run ends by the signal within moments, its last words name the release that the file
+// then records, and the same command leaves the same data as a run that nobody stopped.
+TEST(StoppedRunOnAFile, LeavesItWholeSaysWhereItStandsAndIsTakenUp) {
+  const runner::Release target("21.7.1");
+  const Snapshot undisturbed = SnapshotOf(*Database::Sample(TTipoCon::Firebird, target));
+  const runner::Release from = PluginOf("21.3.0").anterior;
+  const auto start = Database::Sample(TTipoCon::Firebird, from);
+  start->MakeDurable();
+  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+  std::uniform_int_distribution<int> moment(300, 9000);
+  const std::tuple<StopBy, int, const char*> kStops[] = {
+      // how, signal, name
+      {StopBy::Signal, SIGINT, "a signal"},
+      {StopBy::TwoSignals, SIGTERM, "two signals 5 ms apart"},
+      {StopBy::SignalWithAStalledReader, SIGINT, "a signal while nobody reads the output"},
+  };
+  const int rounds = host::Switch("HUBLO_ALL_STOPS") ? 6 : 1;
+  for (int round = 0; round < rounds; ++round) {
+    for (const auto& [by, signal, name] : kStops) {
+      const auto database = start->Copy();
+      const int at = moment(random);
+      SCOPED_TRACE(Format("%s after %d ms", name, at));
+      Lines command = {(host::ProgramFolder() / "hublodb").string(),
+                       "--database",
+                       database->Url(),
+                       "upgrade",
+                       "--to",
+                       target.Text()};
+      std::optional<StalledReader> reader;
+      if (by == StopBy::SignalWithAStalledReader) {
+        command = {"bash", "-c", "exec " + host::Join(command, " ") + " > " + reader.emplace().path.string()};
+      }
+      Process run({command});
+      if (run.Wait(std::chrono::milliseconds(at))) continue;  // done before the moment came
+      run.Signal(signal);
+      if (by == StopBy::TwoSignals) {
+        usleep(5000);
+        run.Signal(signal);
+      }
+      const auto outcome = run.Wait(std::chrono::seconds(10));
+      if (!outcome) run.KillWithChildren();
+      ASSERT_TRUE(outcome) << "still running 10 s after the stop";
+      EXPECT_EQ(outcome->signal, signal) << outcome->err;
+      const auto validation = ValidationOf(*database, std::chrono::seconds(30));
+      ASSERT_TRUE(validation) << "the file is still open 30 s after the run ended";
+      EXPECT_EQ(*validation, "");
+      const auto recorded = RecordedIn(*database);
+      ASSERT_TRUE(recorded);
+      if (outcome->err.find("stopped before it began") != std::string::npos) {
+        EXPECT_EQ(*recorded, from);
+      } else {
+        EXPECT_THAT(outcome->err,
+                    HasSubstr(Format("the database is at release %s, and the same command takes it up (%s)",
+                                     recorded->Text(), host::SignalName(signal))));
+      }
+      const Outcome next = Hublodb({{"--database", database->Url(), "upgrade", "--to", target.Text()}});
+      EXPECT_EQ(next.exitCode, 0) << next.err;
+      EXPECT_EQ(Differences(undisturbed, SnapshotOf(*database)), "");
+    }
+  }
 }
 
 // A killed run's server process can go on with what it was sent, and a run started meanwhile would not see it. Here
