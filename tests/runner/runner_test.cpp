@@ -142,6 +142,20 @@ TEST_P(Runner, AStopSaysWhereTheDatabaseStandsAndIsTakenUp) {
   EXPECT_THAT(Recorded(), ElementsAre(BuiltChain().Newest().Text()));
 }
 
+// Output that cannot be written stops the run at its first write, at a safe point as a stop does, and fails saying so.
+TEST_P(Runner, FailsWhenItsOutputCannotBeWritten) {
+  OpenBefore("21.3.0");
+  session.reset();
+  const Outcome outcome = test::Run({{"bash", "-c",
+                                      Format("exec %s --database %s upgrade > /dev/full",
+                                             (host::ProgramFolder() / "hublodb").string(), database->Url())}});
+  conv.emplace(session.emplace(database->Connect(), GetParam()));
+  ExpectFailure(outcome, Format("the database is at release %s, and the same command takes it up (standard output "
+                                "cannot be written: No space left on device)",
+                                Recorded().at(0)));
+  EXPECT_THAT(Recorded(), Not(ElementsAre(BuiltChain().Newest().Text())));
+}
+
 INSTANTIATE_TEST_SUITE_P(, Runner, RealServers(), ServerName());
 
 TEST(RunnerLogin, FailsInOneLineThatShowsNoPassword) {
@@ -488,6 +502,66 @@ TEST(StoppedRunOnAFile, LeavesItWholeSaysWhereItStandsAndIsTakenUp) {
       EXPECT_EQ(Differences(undisturbed, SnapshotOf(*database)), "");
     }
   }
+}
+
+/// The commits of the releases that a run records wait for a standby that never comes, as a commit can wait for the
+/// disk: the commit is made, but the server answers only once the wait is cancelled, and then with a warning.
+class CommitsOfReleasesInFlight {
+ public:
+  explicit CommitsOfReleasesInFlight(const Database& database) : session_(database.Connect(), TTipoCon::PostgreSQL) {
+    session_.Execute(
+        "CREATE FUNCTION AGUARDAR_RESERVA() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM "
+        "set_config('synchronous_commit', 'on', true); RETURN NEW; END $$");
+    session_.Execute(
+        "CREATE TRIGGER HUBLOVERSAO_AGUARDA AFTER INSERT ON HUBLOVERSAO FOR EACH ROW EXECUTE FUNCTION "
+        "AGUARDAR_RESERVA()");
+    Configure({"ALTER SYSTEM SET synchronous_standby_names = 'reserva_que_nao_vem'",
+               "ALTER SYSTEM SET synchronous_commit = 'local'"});
+  }
+  CommitsOfReleasesInFlight(const CommitsOfReleasesInFlight&) = delete;
+  CommitsOfReleasesInFlight& operator=(const CommitsOfReleasesInFlight&) = delete;
+  ~CommitsOfReleasesInFlight() {
+    Let();
+    Configure({"ALTER SYSTEM RESET synchronous_standby_names", "ALTER SYSTEM RESET synchronous_commit"});
+  }
+
+  bool Waiting() {
+    return session_.Query("SELECT 1 FROM pg_stat_activity WHERE wait_event = 'SyncRep'").values.size() == 1;
+  }
+  /// Ends the wait of a commit whose client has gone, as a server would once it saw that.
+  void Let() {
+    session_.Query("SELECT pg_cancel_backend(pid) FROM pg_stat_activity WHERE wait_event = 'SyncRep'");
+    while (Waiting()) usleep(10'000);
+  }
+
+ private:
+  void Configure(const Lines& statements) {
+    for (const std::string& statement : statements) session_.Execute(statement);
+    session_.Query("SELECT pg_reload_conf()");
+  }
+
+  host::Session session_;
+};
+
+// Two signals 5 ms apart while the server commits a step's release: the second ends the run at once, once that
+// commit has its answer, and the last words name the release that the database then records.
+TEST(TwoSignals, NameTheReleaseThatTheCommitInFlightLeaves) {
+  const runner::Plugin& plugin = PluginOf("21.3.1");
+  const auto database = Database::Sample(TTipoCon::PostgreSQL, plugin.anterior);
+  CommitsOfReleasesInFlight commits(*database);
+  Process run({{(host::ProgramFolder() / "hublodb").string(), "--database", database->Url(), "upgrade", "--to",
+                plugin.release.Text()}});
+  while (!commits.Waiting()) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(20))) << "ended before its commit";
+  run.Signal(SIGINT);
+  usleep(5000);
+  run.Signal(SIGINT);
+  const auto outcome = run.Wait(std::chrono::seconds(10));
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->signal, SIGINT);
+  commits.Let();
+  EXPECT_EQ(RecordedIn(*database), plugin.release);
+  EXPECT_THAT(outcome->err, HasSubstr(Format("the database is at release %s, and the same command takes it up (SIGINT)",
+                                             plugin.release.Text())));
 }
 
 // A killed run's server process can go on with what it was sent, and a run started meanwhile would not see it. Here
