@@ -20,6 +20,30 @@
 namespace hublo::test {
 namespace {
 
+/// A pipe that the run writes its progress to, and whose reader keeps it open but never reads, as a pager that nobody
+/// scrolls. It holds one page, so that the run meets it full within its first release.
+class StalledReader {
+ public:
+  StalledReader() {
+    if (mkfifo(path.c_str(), 0600) != 0) throw Erro("cannot make a pipe");
+    descriptor_ = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    fcntl(descriptor_, F_SETPIPE_SZ, 4096);
+  }
+  StalledReader(const StalledReader&) = delete;
+  StalledReader& operator=(const StalledReader&) = delete;
+  ~StalledReader() { close(descriptor_); }
+
+  const std::filesystem::path path = NewTempPath(".pipe");
+
+ private:
+  int descriptor_ = -1;
+};
+
+std::optional<runner::Release> RecordedIn(const Database& database) {
+  host::Session session(database.Connect(), database.server);
+  return runner::RecordedRelease(session);
+}
+
 class Runner : public DatabaseTest {
  protected:
   // The embedded engine lets only one process at a time open a file.
@@ -116,16 +140,24 @@ TEST_P(Runner, ARecordedReleaseThatIsJunkOrNewerIsToldAsSuch) {
 TEST_P(Runner, AStopSaysWhereTheDatabaseStandsAndIsTakenUp) {
   OpenBefore("21.3.0");
   const Lines upgrade = {"upgrade"};
-  const auto stopped = [&](const Lines& command, int signal) {
+  // When the stop comes: once the output shows the second release; from the reader itself; or a moment after the
+  // start, where the output shows nothing.
+  enum class When { InTheSecondRelease, FromTheReader, AfterAMoment };
+  const auto stopped = [&](const Lines& command, int signal, When when) {
     session.reset();
     Process run({command});
-    // Once the run is in its second release.
-    while (signal != SIGPIPE && host::Split(run.Output(), '[').size() < 3) {
+    while (when == When::InTheSecondRelease && host::Split(run.Output(), '[').size() < 3) {
       const auto ended = run.Wait(std::chrono::milliseconds(5));
       ASSERT_FALSE(ended) << ended->err;
     }
-    if (signal != SIGPIPE) run.Signal(signal);
-    const Outcome outcome = run.Wait();
+    if (when == When::AfterAMoment) {
+      ASSERT_FALSE(run.Wait(std::chrono::milliseconds(1500)));
+    }
+    if (when != When::FromTheReader) run.Signal(signal);
+    const auto ended = run.Wait(std::chrono::seconds(10));
+    if (!ended) run.KillWithChildren();
+    ASSERT_TRUE(ended) << "still running 10 s after the stop";
+    const Outcome& outcome = *ended;
     conv.emplace(session.emplace(database->Connect(), GetParam()));
     EXPECT_EQ(signal == SIGPIPE ? outcome.exitCode : outcome.signal, signal == SIGPIPE ? 128 + signal : signal);
     EXPECT_THAT(outcome.err, HasSubstr(Format("the upgrade was stopped; the database is at release %s, and the same "
@@ -134,9 +166,14 @@ TEST_P(Runner, AStopSaysWhereTheDatabaseStandsAndIsTakenUp) {
   };
   Lines hublodb = {(host::ProgramFolder() / "hublodb").string(), "--database", database->Url()};
   hublodb.insert(hublodb.end(), upgrade.begin(), upgrade.end());
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) stopped(hublodb, signal);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) stopped(hublodb, signal, When::InTheSecondRelease);
   // Nobody reads what it writes any more.
-  stopped({{"bash", "-c", host::Join(hublodb, " ") + " | head -2; exit ${PIPESTATUS[0]}"}}, SIGPIPE);
+  stopped({{"bash", "-c", host::Join(hublodb, " ") + " | head -2; exit ${PIPESTATUS[0]}"}}, SIGPIPE,
+          When::FromTheReader);
+  // The reader keeps the pipe but does not read: the work does not wait for it, and neither does the stop.
+  const StalledReader reader;
+  stopped({{"bash", "-c", "exec " + host::Join(hublodb, " ") + " > " + reader.path.string()}}, SIGINT,
+          When::AfterAMoment);
 
   EXPECT_EQ(Do(upgrade).exitCode, 0);
   EXPECT_THAT(Recorded(), ElementsAre(BuiltChain().Newest().Text()));
@@ -413,30 +450,6 @@ TEST(KilledRun, LeavesTheFileWholeAndIsTakenUpByTheNextRun) {
   }
   const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade"}});
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-}
-
-/// A pipe that the run writes its progress to, and whose reader keeps it open but never reads, as a pager that nobody
-/// scrolls. It holds one page, so that the run meets it full within its first release.
-class StalledReader {
- public:
-  StalledReader() {
-    if (mkfifo(path.c_str(), 0600) != 0) throw Erro("cannot make a pipe");
-    descriptor_ = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    fcntl(descriptor_, F_SETPIPE_SZ, 4096);
-  }
-  StalledReader(const StalledReader&) = delete;
-  StalledReader& operator=(const StalledReader&) = delete;
-  ~StalledReader() { close(descriptor_); }
-
-  const std::filesystem::path path = NewTempPath(".pipe");
-
- private:
-  int descriptor_ = -1;
-};
-
-std::optional<runner::Release> RecordedIn(const Database& database) {
-  host::Session session(database.Connect(), database.server);
-  return runner::RecordedRelease(session);
 }
 
 enum class StopBy { Signal, TwoSignals, SignalWithAStalledReader };
