@@ -278,11 +278,11 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     exitCode = runner::Fail(runner::kFailure, error.what());
   }
-  // Everything is let go of by now. A stop that comes meanwhile ends the wait; a write that failed, even the last, is a
-  // failure, as the lines that it held are lost.
+  // Everything is let go of by now. A stop that comes meanwhile ends the wait. A write that failed, even the last, is a
+  // failure, as the lines that it held are lost; a signal, or a reader that has gone, ends the process as it does.
   host::AwaitReader(exitCode == 0 ? host::Ending::Done : host::Ending::Early);
   if (const auto stop = host::TakeUpStop()) {
-    runner::Fail(runner::kFailure, hublo::Format("the work was done, but %s", host::Stopped(*stop).what()));
+    if (stop->writeError != 0) runner::Fail(runner::kFailure, stop->Text());
     host::EndAsStopped(*stop);
   }
   return exitCode;

@@ -13,6 +13,7 @@
 #include <streambuf>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/platform/stop.h"
 
@@ -23,6 +24,10 @@ namespace {
 constexpr std::chrono::seconds kEarlyEndWait(2);
 /// How often a wait for the reader looks for a stop.
 constexpr std::chrono::milliseconds kStopLook(100);
+
+/// The places of standard output's and standard error's channels.
+constexpr std::size_t kOutputChannel = 0;
+constexpr std::size_t kErrorChannel = 1;
 
 /// A file that the process writes to, with what is still to be written there.
 struct Channel {
@@ -75,7 +80,6 @@ void WriteAll(Channel& channel, std::unique_lock<std::mutex>& lock) {
         error = errno;
       }
     }
-    if (error != 0) StopOnFailedWrite(error);
     lock.lock();
     channel.writing = false;
     if (error != 0) {
@@ -83,6 +87,12 @@ void WriteAll(Channel& channel, std::unique_lock<std::mutex>& lock) {
       channel.pending.clear();
     }
     state.changed.notify_all();
+    if (error != 0) {
+      // The stop may end the process at once, and waits for no text of this channel.
+      lock.unlock();
+      StopOnFailedWrite(error);
+      lock.lock();
+    }
   }
 }
 
@@ -90,7 +100,7 @@ void Hand(std::size_t index, std::string_view text) {
   if (text.empty()) return;
   Writer& state = TheWriter();
   const std::lock_guard lock(state.mutex);
-  Channel& channel = state.channels.at(index == 1 && state.errorShared ? 0 : index);
+  Channel& channel = state.channels.at(index == kErrorChannel && state.errorShared ? kOutputChannel : index);
   if (channel.failed) return;
   channel.pending.append(text);
   if (!std::exchange(channel.started, true)) {
@@ -132,28 +142,24 @@ bool SameFile(int first, int second) {
 
 Writer* NewWriter() {
   auto* state = new Writer;
-  state->channels[0].descriptor = STDOUT_FILENO;
-  state->channels[1].descriptor = STDERR_FILENO;
+  state->channels[kOutputChannel].descriptor = STDOUT_FILENO;
+  state->channels[kErrorChannel].descriptor = STDERR_FILENO;
   state->errorShared = SameFile(STDOUT_FILENO, STDERR_FILENO);
   return state;
-}
-
-/// Waits until the reader has taken everything, `until` has passed, or a stop has come where `stoppable`.
-void AwaitIdle(std::chrono::steady_clock::time_point until, bool stoppable) {
-  Writer& state = TheWriter();
-  std::unique_lock lock(state.mutex);
-  while (!Idle(state) && std::chrono::steady_clock::now() < until && !(stoppable && StopPending())) {
-    state.changed.wait_for(lock, kStopLook);
-  }
 }
 
 }  // namespace
 
 void WriteOutputApart() {
   writer = NewWriter();
-  pthread_atfork([] { TheWriter().mutex.lock(); }, [] { TheWriter().mutex.unlock(); }, [] { writer = NewWriter(); });
-  static ChannelBuffer out(0);
-  static ChannelBuffer error(1);
+  pthread_atfork([] { TheWriter().mutex.lock(); }, [] { TheWriter().mutex.unlock(); },
+                 [] {
+                   // Kept, as the leak checker would otherwise count it lost.
+                   static std::vector<Writer*> forsaken;
+                   forsaken.push_back(std::exchange(writer, NewWriter()));
+                 });
+  static ChannelBuffer out(kOutputChannel);
+  static ChannelBuffer error(kErrorChannel);
   std::cout.rdbuf(&out);
   std::cerr.rdbuf(&error);
 }
@@ -163,16 +169,18 @@ void WriteError(std::string_view text) {
     [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size());
     return;
   }
-  Hand(1, text);
+  Hand(kErrorChannel, text);
 }
 
 void AwaitReader(Ending ending) {
   // The streams' buffers hand over every piece at once, and need no flush.
   if (writer == nullptr) return;
-  if (ending == Ending::Done) {
-    AwaitIdle(std::chrono::steady_clock::time_point::max(), true);
-  } else {
-    AwaitIdle(std::chrono::steady_clock::now() + kEarlyEndWait, false);
+  const auto until = ending == Ending::Done ? std::chrono::steady_clock::time_point::max()
+                                            : std::chrono::steady_clock::now() + kEarlyEndWait;
+  Writer& state = TheWriter();
+  std::unique_lock lock(state.mutex);
+  while (!Idle(state) && std::chrono::steady_clock::now() < until && !(ending == Ending::Done && StopPending())) {
+    state.changed.wait_for(lock, kStopLook);
   }
 }
 

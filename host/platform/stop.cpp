@@ -101,14 +101,22 @@ void PassOnToWorker(Watch& watch, int signal) {
   if (write(watch.toWorker, &byte, 1) != 1) EndBy(signal);
 }
 
-void OnSignal(Watch& watch, int signal) {
+void OnStop(Watch& watch, StopCause cause) {
   std::unique_lock lock(watch.mutex);
-  if (watch.toWorker >= 0) return PassOnToWorker(watch, signal);
+  if (watch.toWorker >= 0 && cause.signal != 0) return PassOnToWorker(watch, cause.signal);
   if (!watch.worker && (watch.safePoints == 0 || watch.endOnStop > 0 || watch.requested)) {
-    if (watch.safePoints > 0 && !watch.farewell.empty()) Say(LastWords(watch, lock) + " (" + SignalName(signal) + ")");
-    EndBy(signal);
+    if (watch.safePoints > 0 && !watch.farewell.empty()) {
+      Say(LastWords(watch, lock) + " (" + cause.Text() + ")");
+    } else if (cause.writeError != 0) {
+      Say(cause.Text());
+    }
+    EndAsStopped(cause);
   }
-  NoteStop(watch, {.signal = signal});
+  NoteStop(watch, cause);
+}
+
+void OnSignal(Watch& watch, int signal) {
+  OnStop(watch, {.signal = signal});
 }
 
 void Expire(Watch& watch) {
@@ -261,12 +269,9 @@ std::optional<StopCause> TakeUpStop() {
 }
 
 // The signal of a failed write goes to the thread that wrote, where it stays blocked, and never to the one that takes
-// the others: the write's error stands for it. A reader that has gone is no operator's second signal, and ends
-// nothing at once.
+// the others: the write's error stands for it.
 void StopOnFailedWrite(int error) {
-  Watch& watch = TheWatch();
-  const std::lock_guard lock(watch.mutex);
-  NoteStop(watch, error == EPIPE ? StopCause{.signal = SIGPIPE} : StopCause{.writeError = error});
+  OnStop(TheWatch(), error == EPIPE ? StopCause{.signal = SIGPIPE} : StopCause{.writeError = error});
 }
 
 Watchdog::Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut)

@@ -85,8 +85,8 @@ void ThrowIfStopped();
 bool StopPending();
 /// The stop that came, if any. Once it is taken up, the work can tidy up: safe points let it pass.
 std::optional<StopCause> TakeUpStop();
-/// Notes a stop when a write to standard output or error failed with `error`: as SIGPIPE where nobody reads it any
-/// more, and as a failure otherwise, like a disk that is full. Never ends the process by itself.
+/// A stop, as a signal would be, when a write to standard output or error failed with `error`: SIGPIPE where nobody
+/// reads it any more, and a failure otherwise, like a disk that is full.
 void StopOnFailedWrite(int error);
 
 /// Cuts a call that waits on a server short, from the thread that takes the stop signals: once a stop comes, and once
