@@ -145,15 +145,14 @@ void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::strin
   std::optional<host::Session> session;
   bool already = false;
   try {
-    const auto say = [](std::string_view message) { Say(message); };
-    session.emplace(url, host::IfMissing::Fail, say);
-    session->onProgress = say;
+    session.emplace(url, host::IfMissing::Fail, Say);
+    session->onProgress = Say;
     // Before the release is read, which another run may be changing.
     session->ClaimAlone(kWaitForEarlierRun);
     standing = {.read = true, .release = RecordedRelease(*session)};
     stops.Farewell(standing.AfterStop());
     const auto [steps, note] = PlanUpgrade(chain, standing.release, from, target);
-    if (!note.empty()) say(note);
+    if (!note.empty()) Say(note);
     if (!steps.empty()) AwaitTransactionsElsewhere(*session, waitForTransactions);
     already = steps.empty();
     Progress progress(std::cout, host::OutputIsTerminal(), steps.size());
