@@ -154,14 +154,13 @@ void WriteOutputApart() {
   writer = NewWriter();
   pthread_atfork([] { TheWriter().mutex.lock(); }, [] { TheWriter().mutex.unlock(); },
                  [] {
-                   // Kept, as the leak checker would otherwise count it lost.
-                   static std::vector<Writer*> forsaken;
-                   forsaken.push_back(std::exchange(writer, NewWriter()));
+                   // Kept where no destructor reaches it, as the leak checker would otherwise count it lost.
+                   static auto* const forsaken = new std::vector<Writer*>;
+                   forsaken->push_back(std::exchange(writer, NewWriter()));
                  });
-  static ChannelBuffer out(kOutputChannel);
-  static ChannelBuffer error(kErrorChannel);
-  std::cout.rdbuf(&out);
-  std::cerr.rdbuf(&error);
+  // Never destroyed: the streams are flushed at the very end, after every static object of this file has gone.
+  std::cout.rdbuf(new ChannelBuffer(kOutputChannel));
+  std::cerr.rdbuf(new ChannelBuffer(kErrorChannel));
 }
 
 void WriteError(std::string_view text) {
