@@ -101,10 +101,21 @@ void PassOnToWorker(Watch& watch, int signal) {
   if (write(watch.toWorker, &byte, 1) != 1) EndBy(signal);
 }
 
+/// The thread that ends the process. Another that comes to end it too, as the work that a second signal overtook,
+/// leaves it to that one, whose words would otherwise be cut off.
+std::atomic<std::thread::id> ender;
+
+void ClaimTheEnd() {
+  std::thread::id none;
+  if (ender.compare_exchange_strong(none, std::this_thread::get_id()) || none == std::this_thread::get_id()) return;
+  for (;;) pause();
+}
+
 void OnStop(Watch& watch, StopCause cause) {
   std::unique_lock lock(watch.mutex);
   if (watch.toWorker >= 0 && cause.signal != 0) return PassOnToWorker(watch, cause.signal);
   if (!watch.worker && (watch.safePoints == 0 || watch.endOnStop > 0 || watch.requested)) {
+    ClaimTheEnd();
     if (watch.safePoints > 0 && !watch.farewell.empty()) {
       Say(LastWords(watch, lock) + " (" + cause.Text() + ")");
     } else if (cause.writeError != 0) {
@@ -341,6 +352,7 @@ namespace {
 
 /// What every end by a stop does first, once, whichever thread comes to it.
 void TidyUpBeforeEnding() {
+  ClaimTheEnd();
   Leftovers& leftovers = OwnLeftovers();
   const std::lock_guard lock(leftovers.mutex);
   for (const auto& last : std::exchange(leftovers.lastActions, {})) last();
