@@ -4,6 +4,10 @@
 
 namespace hublo {
 
+/// Where this installation keeps the captcha service's addresses, for a message that asks for them.
+inline constexpr const char* kConfigUrlAntigaDoCaptcha = "HUBLODB_CAPTCHA_OLD_URL";
+inline constexpr const char* kConfigUrlNovaDoCaptcha = "HUBLODB_CAPTCHA_NEW_URL";
+
 /// The settings of this installation.
 struct TnConfig {
   /// Whether SQL Server databases still have a 32-bit INSSCOMP.CODIGOINSSCOMP, which must be widened.

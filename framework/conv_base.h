@@ -111,8 +111,10 @@ class TnDMConvBase {
   /// Keeps the data and NOT NULL, and raises where a stored value would be cut or rounded. While a view reads the
   /// field, only a type that holds every value of the old one (a longer text, a wider number) is taken, on every
   /// server; any other raises and names the view, as it does for a trigger or procedure that reads the field on
-  /// Firebird. The table's keys and indexes over the field are dropped and made again around the change where the
-  /// server needs it, as MudarNotNullCampo does; a foreign key of another table that refers to the field is not.
+  /// Firebird. Where the server takes a wider type only without the views, they are dropped and created again, and
+  /// come back with their owner, rights, comments and options. The table's keys and indexes over the field are dropped
+  /// and made again around the change where the server needs it, as MudarNotNullCampo does; a foreign key of another
+  /// table that refers to the field is not.
   void MudarTipoCampo(std::string_view tabela, std::string_view campo, TFieldType tipo, int tamanho = 0,
                       int escala = 0);
   /// For NotNull, rows without a value first receive `padrao`. Keys over the field are handled as by MudarTipoCampo.

@@ -120,6 +120,15 @@ struct Standing {
   if (session && standing.read) {
     try {
       session->Rollback();
+      // A connection that was lost may still hold the claim on the server's side.
+      session->ClaimNoMore();
+      if (!session->IsAlive()) {
+        std::cerr << Format(
+                         "hublodb: stopping; the connection was lost, and the run connects again to read the "
+                         "database's release, waiting up to %d seconds; a second signal ends the run at once\n",
+                         std::chrono::duration_cast<std::chrono::seconds>(host::Waits::FromSettings().connect).count())
+                  << std::flush;
+      }
       session->Reconnect(1);
       standing.release = RecordedRelease(*session);
     } catch (const std::exception& error) {
@@ -211,7 +220,10 @@ int Run(int argc, char** argv) {
     return Format("hublodb, with the steps from release %s to %s", chain.Plugins().front().anterior.Text(),
                   chain.Newest().Text());
   });
-  app.footer("The password is read from HUBLODB_PASSWORD, or by the client library's own means.");
+  app.footer(
+      "The password is read from HUBLODB_PASSWORD, or by the client library's own means.\n"
+      "Exit codes: 0 for success, also when there is nothing to do; 1 for a failure; 2 for a usage error.\n"
+      "README.md describes the other settings (HUBLODB_...) and what each command does on each server.");
 
   std::string url = "firebird:sample.fdb";
   app.add_option("--database", url,

@@ -20,7 +20,8 @@ void CopiarCampos(TnDMConvBase& conv, std::string_view origem, std::string_view 
       algumValor.push_back(Format("O.%s IS NOT NULL", campo));
     }
     if (algumValor.empty()) return;
-    // A value whose row `destino` lacks would be dropped with its field: the row is created for it.
+    // A value whose row `destino` lacks would be dropped with its field: the row is created for it, where the
+    // releases' own rule copies into existing rows only.
     conv.ExecutarSQL(Format(
         "INSERT INTO %0:s (%1:s) SELECT %2:s FROM %3:s O WHERE (%4:s) AND NOT EXISTS (SELECT 1 FROM %0:s WHERE 1 = 1%5:s)",
         destino, Juntar(colunas), Juntar(colunas, ", ", [](std::string_view campo) { return Format("O.%s", campo); }),

@@ -365,6 +365,16 @@ class FirebirdConnection final : public Connection {
 
   void Close() override { Detach(); }
 
+  /// Only the destructor may follow.
+  void Drop() {
+    Answered([&] {
+      Status status;
+      isc_drop_database(status, &database_);
+      status.Check();
+    });
+    Detach();
+  }
+
   void Reopen() override {
     Detach();
     StopIfStarterEnded();
@@ -387,9 +397,12 @@ class FirebirdConnection final : public Connection {
   // once the bound has passed, where the server rolls back what is open.
   void Answered(const std::function<void()>& work) {
     if (url_.host.empty()) return work();
-    const Watchdog watchdog(waits_.reply, [this](Watchdog::Cause cause) {
-      fb_cancel_operation(Status(), &database_, cause == Watchdog::Cause::Stop ? fb_cancel_raise : fb_cancel_abort);
-    });
+    const Watchdog watchdog(
+        waits_.reply,
+        [this](Watchdog::Cause cause) {
+          fb_cancel_operation(Status(), &database_, cause == Watchdog::Cause::Stop ? fb_cancel_raise : fb_cancel_abort);
+        },
+        fmt::format("the server at {} to answer", url_.host));
     try {
       work();
     } catch (const DatabaseError&) {
@@ -472,6 +485,10 @@ class FirebirdConnection final : public Connection {
           }
           throw waits_.NoAnswer(url_.host, Waits::Kind::Connect);
         }
+        if (error.HasCode({isc_login}) && url_.password.empty() && Setting("ISC_PASSWORD").value_or("").empty()) {
+          throw DatabaseError(std::string(error.what()) + "; " + NoPasswordGiven("ISC_PASSWORD"), error.SqlState(),
+                              {isc_login});
+        }
         if (!error.HasCode({isc_already_opened})) throw;
         // Empty when the holder let go in between.
         const std::string holder = LockHolderOf(Name()).value_or("");
@@ -520,8 +537,7 @@ class FirebirdConnection final : public Connection {
   std::map<std::string, Select> prepared_;
   firebird::Repair repair_{
       {.commit = [this](const std::string& sql) { InOwnTransaction(sql); },
-       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }},
-      url_.host.empty()};
+       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }}};
 };
 
 }  // namespace
@@ -532,6 +548,20 @@ std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing if
 
 std::unique_ptr<Connection> CreateFirebird(const DatabaseUrl& url) {
   return std::make_unique<FirebirdConnection>(url, FirebirdConnection::NewDatabase{});
+}
+
+void DropFirebird(const DatabaseUrl& url) {
+  FirebirdConnection(url, IfMissing::Fail, {}).Drop();
+}
+
+std::optional<bool> FirebirdExists(const DatabaseUrl& url) {
+  try {
+    FirebirdConnection(url, IfMissing::Fail, {});
+    return true;
+  } catch (const DatabaseError& error) {
+    if (error.HasCode({isc_io_open_err})) return false;
+    return std::nullopt;
+  }
 }
 
 }  // namespace hublo::host

@@ -172,7 +172,23 @@ class PostgreSqlConnection final : public Connection {
     return statement->second;
   }
 
-  std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }
+  // The library puts what it adds, such as "Is the server running locally…", on indented lines of their own.
+  std::string LibraryMessage() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(PQerrorMessage(handle_.get()), '\n')) {
+      if (const std::string_view said = Trim(line); !said.empty()) lines.emplace_back(said);
+    }
+    return Join(lines, "; ");
+  }
+
+  /// The library's words, and where the password comes from when the server asked for one that nobody gave.
+  std::string ConnectFailure() const {
+    std::string message = LibraryMessage();
+    if (PQconnectionNeedsPassword(handle_.get()) != 0) {
+      message += "; " + NoPasswordGiven("PGPASSWORD or a password file");
+    }
+    return message;
+  }
 
   Result Run(const std::string& sql) {
     Sent(PQsendQuery(handle_.get(), sql.c_str()));
@@ -188,8 +204,11 @@ class PostgreSqlConnection final : public Connection {
     PGconn* const connection = handle_.get();
     if (connection == nullptr) throw Erro("out of memory for a PostgreSQL connection");
     const auto until = SteadyNow() + waits_.connect;
-    for (auto polled = PGRES_POLLING_WRITING; polled != PGRES_POLLING_OK;) {
-      if (polled == PGRES_POLLING_FAILED) throw DatabaseError(LibraryMessage(), "08001");
+    // A URL that the library cannot use, a host name that does not resolve and a local server that is not there fail
+    // as the connection starts, and leave no socket to wait on.
+    for (auto polled = PQstatus(connection) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+         polled != PGRES_POLLING_OK;) {
+      if (polled == PGRES_POLLING_FAILED) throw DatabaseError(ConnectFailure(), "08001");
       ThrowIfStopped();
       const auto readiness = polled == PGRES_POLLING_READING ? Readiness::Input : Readiness::Output;
       if (!WaitUntilReady(PQsocket(connection), readiness, std::min(kWatchSlice, Left(until)))) {
@@ -209,6 +228,10 @@ class PostgreSqlConnection final : public Connection {
   void AwaitResult() {
     PGconn* const connection = handle_.get();
     const auto until = SteadyNow() + waits_.reply;
+    const std::string host = PQhost(connection) != nullptr ? PQhost(connection) : "";
+    // Only for a stop to say for what it waits: the loop cancels and gives up by itself.
+    const Watchdog watchdog(waits_.reply, {},
+                            fmt::format("the server at {} to answer", host.empty() ? "localhost" : host));
     bool cancelled = false;
     while (PQisBusy(connection) != 0) {
       if (!cancelled && StopPending()) {
@@ -216,7 +239,6 @@ class PostgreSqlConnection final : public Connection {
         cancelled = true;
       }
       if (Left(until) == std::chrono::milliseconds::zero()) {
-        const std::string host = PQhost(connection) != nullptr ? PQhost(connection) : "";
         // What the server does with the statement is its own affair now; the transaction is lost with the line.
         handle_.reset();
         throw waits_.NoAnswer(host, Waits::Kind::Reply);

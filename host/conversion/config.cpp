@@ -6,8 +6,8 @@ namespace hublo {
 
 TnConfig nConfig() {
   return {.ampliarCodigoInssComp = host::Switch("HUBLODB_WIDEN_INSSCOMP"),
-          .urlAntigaDoCaptcha = host::Setting("HUBLODB_CAPTCHA_OLD_URL").value_or(""),
-          .urlNovaDoCaptcha = host::Setting("HUBLODB_CAPTCHA_NEW_URL").value_or("")};
+          .urlAntigaDoCaptcha = host::Setting(kConfigUrlAntigaDoCaptcha).value_or(""),
+          .urlNovaDoCaptcha = host::Setting(kConfigUrlNovaDoCaptcha).value_or("")};
 }
 
 }  // namespace hublo

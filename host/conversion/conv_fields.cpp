@@ -406,10 +406,7 @@ void TnDMConvBase::MudarTipoCampo(std::string_view tabela, std::string_view camp
   const ColumnType from = dialect.ParseType(current.type);
   const ColumnType to = dialect.ParseType(target.type);
   if (const auto lost = LostValue(session_, tabela, campo, from, to)) {
-    const host::Unfit unfit{.table = std::string(tabela),
-                            .rule = Format("the type %s of %s", target.type, host::ToUpper(campo)),
-                            .reason = Format("%s holds \"%s\" in them", host::ToUpper(campo), host::Excerpt(*lost)),
-                            .condition = Format("U.%s = %s", current.name, ValorParaSQL(*lost))};
+    const host::Unfit unfit = host::Holding(std::string(tabela), current.name, target.type, *lost);
     host::RefuseUnfit(session_, unfit);
     // Where the value cannot be looked up again as it was read, the message names it alone.
     throw Erro(host::UnfitMessage(unfit, {}));

@@ -21,7 +21,6 @@ using host::KeyOwner;
 using host::Means;
 using host::Reading;
 using host::Session;
-using host::Written;
 
 std::vector<std::string> Columns(std::string_view campos) {
   return host::Split(campos, ',');
@@ -305,9 +304,9 @@ void TnDMConvBase::ConferirReferencias(std::string_view origem, std::string_view
     }
     if (source.size() != key.columns.size()) continue;
     std::vector<std::string> parentColumns;
-    for (const std::string& column : key.parentColumns) parentColumns.push_back(Written(session_.dialect, column));
+    for (const std::string& column : key.parentColumns) parentColumns.push_back(session_.dialect.Written(column));
     host::RefuseUnfit(session_,
-                      host::Orphans(std::string(origem), source, Written(session_.dialect, key.parent), parentColumns,
+                      host::Orphans(std::string(origem), source, session_.dialect.Written(key.parent), parentColumns,
                                     Format("the key %s of %s, into which they are copied,", host::ToUpper(key.name),
                                            host::ToUpper(destino))));
   }

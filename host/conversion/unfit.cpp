@@ -28,19 +28,8 @@ std::string Shown(std::string_view name) {
   return shown;
 }
 
-}  // namespace
-
-std::string Written(const Dialect& dialect, const std::string& stored) {
-  const std::string upper = ToUpper(stored);
-  const bool plain = upper.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos &&
-                     upper.find_first_not_of("0123456789_") == 0;
-  return plain && dialect.Stored(upper) == stored ? upper : Dialect::Quote(stored);
-}
-
-namespace {
-
 Named FromCatalogue(const Dialect& dialect, const std::string& stored) {
-  return {Written(dialect, stored), Shown(stored)};
+  return {dialect.Written(stored), Shown(stored)};
 }
 
 Named AsGiven(const std::string& name) {
@@ -118,6 +107,13 @@ Unfit Empty(std::string table, const std::string& column) {
           .rule = Format("NOT NULL on %s", Shown(column)),
           .reason = "they have no value there",
           .condition = Format("U.%s IS NULL", column)};
+}
+
+Unfit Holding(std::string table, const std::string& column, const std::string& type, const Variant& value) {
+  return {.table = std::move(table),
+          .rule = Format("the type %s of %s", type, Shown(column)),
+          .reason = Format("%s holds \"%s\" in them", Shown(column), Excerpt(value)),
+          .condition = Format("U.%s = %s", column, ValorParaSQL(value))};
 }
 
 void RefuseUnfit(Session& session, const Unfit& unfit, const Statements& first) {

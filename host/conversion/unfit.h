@@ -27,9 +27,6 @@ struct Unfit {
   bool repeated = false;
 };
 
-/// A name from the catalogue as a step would write it, where that means the same, so that a query reads alike on every
-/// server.
-std::string Written(const Dialect& dialect, const std::string& stored);
 /// A value as the message shows it: a long text cut.
 std::string Excerpt(const Variant& value);
 
@@ -40,6 +37,8 @@ Unfit Orphans(std::string table, const std::vector<std::string>& columns, const 
 Unfit Repeated(std::string table, std::vector<std::string> columns, std::string rule);
 /// The rows of `table` without a value in `column`.
 Unfit Empty(std::string table, const std::string& column);
+/// The rows of `table` whose `column` holds `value`, which the type `type` cannot take as it is.
+Unfit Holding(std::string table, const std::string& column, const std::string& type, const Variant& value);
 
 /// Raises the message over the first rows that do not fit, if any does, as the database stands after `first`. What
 /// `first` does is rolled back, and a failure to look is let pass, since the server's own refusal is then raised.

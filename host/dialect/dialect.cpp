@@ -45,6 +45,13 @@ std::string Dialect::Quote(std::string_view stored) {
   return Quoted(stored, '"');
 }
 
+std::string Dialect::Written(std::string_view stored) const {
+  const std::string upper = ToUpper(stored);
+  const bool plain = upper.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos &&
+                     upper.find_first_not_of("0123456789_") == 0;
+  return plain && Stored(upper) == stored ? upper : Quote(stored);
+}
+
 std::string Dialect::Fit(std::string_view name) const {
   return name.size() <= traits.maxNameLength ? std::string(name) : Derive(name, {});
 }

@@ -68,12 +68,13 @@ SELECT DISTINCT r.ev_class::regclass::text, a.attname FROM pg_depend d
    AND d.refobjid = to_regclass(quote_ident($1)) AND r.ev_class <> d.refobjid)";
 
 // The server refuses to re-type a column that a view reads, even to widen it, so such views are dropped and created
-// again around the change. The host takes no other change under a view, as Firebird cannot.
+// again around the change. A view comes back with what its drop takes: its options, owner, rights and comments, the
+// rights as the owner's grants, whoever made them. The host takes no other change under a view, as Firebird cannot.
 constexpr const char* kAroundViews = R"(
 DECLARE
   dependent record;
-  definitions text[] := '{}';
-  definition text;
+  kept jsonb := '[]';
+  command text;
 BEGIN
   FOR dependent IN
     WITH RECURSIVE views(id, depth) AS (
@@ -84,15 +85,59 @@ BEGIN
       UNION
       SELECT r.ev_class, v.depth + 1 FROM views v
         JOIN pg_depend d ON d.refclassid = 'pg_class'::regclass AND d.refobjid = v.id
-        JOIN pg_rewrite r ON d.classid = 'pg_rewrite'::regclass AND r.oid = d.objid AND r.ev_class <> v.id)
-    SELECT id::regclass::text AS name, pg_get_viewdef(id) AS query FROM views GROUP BY id ORDER BY max(depth) DESC
+        JOIN pg_rewrite r ON d.classid = 'pg_rewrite'::regclass AND r.oid = d.objid AND r.ev_class <> v.id),
+    deepest AS (SELECT id, max(depth) AS depth FROM views GROUP BY id)
+    SELECT c.oid::regclass::text AS name, c.relacl::text AS rights,
+           ARRAY['CREATE VIEW ' || c.oid::regclass::text
+                   || COALESCE(' WITH (' || array_to_string(c.reloptions, ', ') || ')', '') || ' AS ' || pg_get_viewdef(c.oid),
+                 'ALTER VIEW ' || c.oid::regclass::text || ' OWNER TO ' || quote_ident(pg_get_userbyid(c.relowner))] AS make,
+           ARRAY(SELECT 'GRANT ' || g.privilege_type || ' ON ' || c.oid::regclass::text || ' TO '
+                          || COALESCE(quote_ident(pg_get_userbyid(NULLIF(g.grantee, 0))), 'PUBLIC')
+                          || CASE WHEN g.is_grantable THEN ' WITH GRANT OPTION' ELSE '' END
+                   FROM aclexplode(COALESCE(c.relacl, acldefault('r', c.relowner)))
+                        WITH ORDINALITY g(grantor, grantee, privilege_type, is_grantable, place)
+                  ORDER BY g.place) AS grants,
+           ARRAY(SELECT 'GRANT ' || g.privilege_type || ' (' || quote_ident(t.attname) || ') ON ' || c.oid::regclass::text
+                          || ' TO ' || COALESCE(quote_ident(pg_get_userbyid(NULLIF(g.grantee, 0))), 'PUBLIC')
+                          || CASE WHEN g.is_grantable THEN ' WITH GRANT OPTION' ELSE '' END
+                   FROM pg_attribute t, aclexplode(t.attacl) g
+                  WHERE t.attrelid = c.oid
+                 UNION ALL
+                 SELECT 'COMMENT ON ' || CASE WHEN d.objsubid = 0 THEN 'VIEW ' || c.oid::regclass::text
+                                              ELSE 'COLUMN ' || c.oid::regclass::text || '.' || quote_ident(t.attname) END
+                          || ' IS ' || quote_literal(d.description)
+                   FROM pg_description d
+                   LEFT JOIN pg_attribute t ON t.attrelid = d.objoid AND t.attnum = d.objsubid
+                  WHERE d.classoid = 'pg_class'::regclass AND d.objoid = c.oid) AS finish
+      FROM deepest JOIN pg_class c ON c.oid = deepest.id
+     ORDER BY deepest.depth DESC
   LOOP
-    definitions := array_prepend('CREATE VIEW ' || dependent.name || ' AS ' || dependent.query, definitions);
+    kept := jsonb_build_array(to_jsonb(dependent)) || kept;
     EXECUTE 'DROP VIEW ' || dependent.name;
   END LOOP;
   %s;
-  FOREACH definition IN ARRAY definitions LOOP
-    EXECUTE definition;
+  FOR dependent IN
+    SELECT * FROM jsonb_to_recordset(kept) AS v(name text, rights text, make text[], grants text[], finish text[])
+  LOOP
+    FOREACH command IN ARRAY dependent.make LOOP
+      EXECUTE command;
+    END LOOP;
+    -- A new view starts with the rights that its creator grants by default, which the old one need not have had.
+    IF dependent.rights IS NOT NULL OR (SELECT relacl FROM pg_class WHERE oid = dependent.name::regclass) IS NOT NULL THEN
+      FOR command IN
+        SELECT DISTINCT 'REVOKE ALL ON ' || dependent.name || ' FROM '
+                        || COALESCE(quote_ident(pg_get_userbyid(NULLIF(g.grantee, 0))), 'PUBLIC')
+          FROM pg_class c, aclexplode(c.relacl) g WHERE c.oid = dependent.name::regclass
+      LOOP
+        EXECUTE command;
+      END LOOP;
+      FOREACH command IN ARRAY dependent.grants LOOP
+        EXECUTE command;
+      END LOOP;
+    END IF;
+    FOREACH command IN ARRAY dependent.finish LOOP
+      EXECUTE command;
+    END LOOP;
   END LOOP;
 END)";
 
@@ -103,7 +148,19 @@ constexpr std::pair<TnDBErro, std::string_view> kSqlStates[] = {
     {neLockConflict, "55P03"},   {neLockConflict, "40P01"},    // lock_not_available, deadlock_detected
 };
 
+/// Who the server process of the session named by the column is, as pg_stat_activity A tells.
+constexpr const char* kSessionOf =
+    "'server process ' || %s || COALESCE(' of ' || a.usename, '') || COALESCE(' from ' || host(a.client_addr), '')"
+    " || COALESCE(', ' || NULLIF(a.application_name, ''), '')";
+
 Traits PostgreSqlTraits() {
+  static const std::string kHolders = Format(
+      "SELECT %s FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE l.locktype = 'advisory'"
+      " AND l.granted AND l.classid = 0 AND l.objid = 1213547084 AND l.objsubid = 1 AND l.pid <> pg_backend_pid()"
+      " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())",
+      Format(kSessionOf, "l.pid"));
+  static const std::string kClaimant =
+      Format("SELECT %s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()", Format(kSessionOf, "a.pid"));
   return {
       .server = TTipoCon::PostgreSQL,
       .maxNameLength = 63,
@@ -112,12 +169,8 @@ Traits PostgreSqlTraits() {
       .foreignKeyNamesArePerTable = true,
       // An advisory lock of the session, which the server lets go only when the session's process ends.
       .claim = "SELECT CAST(pg_try_advisory_lock(1213547084) AS INTEGER)",
-      .claimHolders =
-          "SELECT 'server process ' || l.pid || COALESCE(' of ' || a.usename, '') || COALESCE(' from ' ||"
-          " host(a.client_addr), '') || COALESCE(', ' || NULLIF(a.application_name, ''), '') FROM pg_locks l"
-          " LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE l.locktype = 'advisory' AND l.granted"
-          " AND l.classid = 0 AND l.objid = 1213547084 AND l.objsubid = 1 AND l.pid <> pg_backend_pid()"
-          " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())",
+      .claimHolders = kHolders,
+      .claimant = kClaimant,
       .types = {{ftString, "VARCHAR(%d)"},
                 {ftFixedChar, "CHAR(%d)"},
                 {ftSmallint, "SMALLINT"},

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -46,6 +47,10 @@ std::optional<std::uint32_t> NumberSetting(const std::string& name) {
   if (!value) return std::nullopt;
   std::uint32_t number = 0;
   const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
+  if (error == std::errc::result_out_of_range && end == value->data() + value->size()) {
+    throw Erro(Format("%s=%s: the number is too large; the setting takes at most %d", name, *value,
+                      std::int64_t{std::numeric_limits<std::uint32_t>::max()}));
+  }
   if (value->empty() || error != std::errc() || end != value->data() + value->size()) {
     throw Erro(Format("%s=%s: the setting takes a whole number", name, *value));
   }

@@ -27,6 +27,7 @@ namespace hublo::host {
 struct Watchdog::Entry {
   std::chrono::steady_clock::time_point deadline;
   std::function<void(Cause)> cut;
+  std::string awaited;
   bool stopCut = false;
   std::atomic<bool> expired = false;
 };
@@ -77,14 +78,20 @@ void Say(const std::string& line) {
   WriteError("hublodb: " + line + "\n");
 }
 
-// Called with the mutex held.
+// Called with the mutex held. A server that does not answer keeps the stop waiting, up to the bound of the call in
+// hand, and the operator is told so at once.
 void NoteStop(Watch& watch, StopCause cause) {
   if (!watch.requested) {
     watch.cause = cause;
     watch.requested = true;
   }
   for (Watchdog::Entry* entry : watch.watchdogs) {
-    if (!std::exchange(entry->stopCut, true)) entry->cut(Watchdog::Cause::Stop);
+    if (std::exchange(entry->stopCut, true)) continue;
+    if (entry->cut) entry->cut(Watchdog::Cause::Stop);
+    if (watch.worker || entry->awaited.empty()) continue;
+    const auto left = std::chrono::ceil<std::chrono::seconds>(entry->deadline - std::chrono::steady_clock::now());
+    Say(Format("stopping (%s); waiting up to %d more seconds for %s; a second signal ends the run at once",
+               cause.Text(), std::max<std::chrono::seconds::rep>(left.count(), 0), entry->awaited));
   }
 }
 
@@ -134,7 +141,7 @@ void Expire(Watch& watch) {
   const std::lock_guard lock(watch.mutex);
   const auto now = std::chrono::steady_clock::now();
   for (Watchdog::Entry* entry : watch.watchdogs) {
-    if (entry->deadline <= now && !entry->expired.exchange(true)) entry->cut(Watchdog::Cause::Expiry);
+    if (entry->deadline <= now && !entry->expired.exchange(true) && entry->cut) entry->cut(Watchdog::Cause::Expiry);
   }
 }
 
@@ -285,15 +292,17 @@ void StopOnFailedWrite(int error) {
   OnStop(TheWatch(), error == EPIPE ? StopCause{.signal = SIGPIPE} : StopCause{.writeError = error});
 }
 
-Watchdog::Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut)
-    : entry_(new Entry{.deadline = std::chrono::steady_clock::now() + bound, .cut = std::move(cut)}) {
+Watchdog::Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut, std::string awaited)
+    : entry_(new Entry{
+          .deadline = std::chrono::steady_clock::now() + bound, .cut = std::move(cut), .awaited = std::move(awaited)}) {
   Watch& watch = TheWatch();
   {
     const std::lock_guard lock(watch.mutex);
     watch.watchdogs.push_back(entry_);
     if (watch.requested && !watch.takenUp) entry_->stopCut = true;
   }
-  Wake(watch);
+  // The watching thread has nothing to do for a call that watches for itself.
+  if (entry_->cut) Wake(watch);
 }
 
 Watchdog::~Watchdog() {

@@ -90,11 +90,13 @@ std::optional<StopCause> TakeUpStop();
 void StopOnFailedWrite(int error);
 
 /// Cuts a call that waits on a server short, from the thread that takes the stop signals: once a stop comes, and once
-/// `bound` has passed.
+/// `bound` has passed. A stop that comes meanwhile says at once for what the call waits (`awaited`, such as "the
+/// server at HOST to answer") and for how long at most, unless `awaited` is empty. A call that watches for itself has
+/// no `cut`.
 class Watchdog {
  public:
   enum class Cause { Stop, Expiry };
-  Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut);
+  Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut, std::string awaited);
   Watchdog(const Watchdog&) = delete;
   Watchdog& operator=(const Watchdog&) = delete;
   ~Watchdog();

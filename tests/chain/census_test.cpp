@@ -1,11 +1,15 @@
 // Every column of every table holds a value of a user's, planted at the release that adds the column, and every such
 // value is accounted for after each step: still where it was, moved by the step, or named in the list that each release
-// keeps, in given_up.txt beside its sources, of what it drops or rewrites on purpose.
+// keeps, in given_up.txt beside its sources, of what it drops or rewrites on purpose. Each table holds two such rows,
+// one that every relation reaches and a bare one. What a step writes into a field that it adds, on those rows, is the
+// fill that kFills gives.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -14,6 +18,7 @@
 #include "host/values/text.h"
 #include "runner/upgrade.h"
 #include "sample/sample.h"
+#include "tests/chain/fills.h"
 #include "tests/support/database_test.h"
 
 namespace hublo::test {
@@ -31,22 +36,40 @@ struct Place {
 
 /// A value as it reads after any move: a text without its trailing blanks, a number without trailing zeros, a midnight
 /// without its time.
+/// Read by hand rather than by a regular expression, as every value of the database is read after every step.
 std::string Comparable(const Variant& value) {
-  static const std::regex kTrailingZeros(R"(^(-?\d+)(\.\d*?)0+$)");
-  static const std::regex kMidnight(R"(^(\d{4}-\d\d-\d\d)[ T]00:00:00(\.0+)?$)");
   std::string text = value.AsString();
   if (std::holds_alternative<std::string>(value.Valor())) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
   }
-  text = std::regex_replace(text, kTrailingZeros, "$1$2");
+  const auto digits = [&](std::size_t from, std::size_t to) {
+    return from < to &&
+           std::all_of(text.begin() + from, text.begin() + to, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t sign = text.starts_with('-') ? 1 : 0;
+  if (const auto point = text.find('.'); point != std::string::npos && digits(sign, point) &&
+                                         (point + 1 == text.size() || digits(point + 1, text.size()))) {
+    text.erase(text.find_last_not_of('0') + 1);
+  }
   if (text.ends_with('.')) text.pop_back();
-  return std::regex_replace(text, kMidnight, "$1");
+  // A midnight, as 2021-01-01 00:00:00 or with a T and zero fractions.
+  const bool date = text.size() >= 19 && digits(0, 4) && text[4] == '-' && digits(5, 7) && text[7] == '-' &&
+                    digits(8, 10) && (text[10] == ' ' || text[10] == 'T') && text.compare(11, 8, "00:00:00") == 0;
+  if (date && (text.size() == 19 ||
+               (text[19] == '.' && text.size() > 20 && text.find_first_not_of('0', 20) == std::string::npos))) {
+    text.resize(10);
+  }
+  return text;
 }
 
-/// What a database holds: the columns of each table, and the values that each column holds.
+/// A row as Comparable gives its values, in the order of its table's columns; an empty field has none.
+using Cells = std::vector<std::optional<std::string>>;
+
+/// What a database holds: the columns of each table, its rows, and the values that each column holds.
 struct Holdings {
   std::map<std::string, std::vector<std::string>> columns;
+  std::map<std::string, std::vector<Cells>> rows;
   std::map<Place, std::set<std::string>> values;
 
   bool Holds(const Place& place, const std::string& value) const {
@@ -64,9 +87,16 @@ Holdings Read(host::Session& session) {
     auto& columns = holdings.columns[table];
     for (const std::string& name : rows.names) columns.push_back(ToUpper(name));
     for (const std::string& column : columns) holdings.values[{table, column}];
+    auto& cells = holdings.rows[table];
     for (const auto& row : rows.values) {
+      Cells& read = cells.emplace_back();
       for (std::size_t i = 0; i < row.size(); ++i) {
-        if (!row[i].IsNull()) holdings.values[{table, columns[i]}].insert(Comparable(row[i]));
+        if (row[i].IsNull()) {
+          read.emplace_back();
+        } else {
+          read.emplace_back(Comparable(row[i]));
+          holdings.values[{table, columns[i]}].insert(*read.back());
+        }
       }
     }
   }
@@ -103,6 +133,7 @@ class GivenUp {
 /// type that its column takes, and match the foreign keys that releases lay over it later.
 struct Newest {
   std::map<Place, std::string> types;
+  std::set<Place> notNull;
   std::map<std::string, std::vector<host::Key>> foreignKeys;
 
   static const Newest& Stored() {
@@ -125,6 +156,7 @@ struct Newest {
         } else if (line.find(" primary (") == std::string::npos && line.find(" unique") == std::string::npos &&
                    line.find(" index (") == std::string::npos && std::regex_match(line, match, kColumn)) {
           newest.types[{table, match.str(1)}] = match.str(2);
+          if (match[3].matched) newest.notNull.insert({table, match.str(1)});
         }
       }
       EXPECT_FALSE(newest.types.empty()) << HUBLO_STORED_SCHEMA;
@@ -271,11 +303,17 @@ Variant Drawn(const host::ColumnType& type, bool inKey, int n) {
   }
 }
 
+/// The two rows that the census plants in each table: one that every relation reaches, and a bare one that has only
+/// the rows that its keys require (no row refers to it, and no key that may be empty is set), so that a step that moves
+/// values only along a relation is seen to lose those of the rows without it.
+enum class Reach { Related, Bare };
+
 /// A planted value and where it has been found since.
 struct Planted {
   std::string value;
   Place origin;
   std::string release;
+  Reach reach;
   std::set<Place> at;
   /// The release whose list names it as dropped.
   std::string givenUpIn;
@@ -296,11 +334,20 @@ class Census {
   void Account(const Holdings& before, const Holdings& after, const runner::Release& release);
 
   const std::vector<Planted>& Values() const { return planted_; }
+  /// After a step: whether what it wrote into the fields that it added, on the census's rows that were there before
+  /// it, is what kFills says.
+  void CheckFills(const Holdings& before, const Holdings& after, const runner::Release& release);
+  /// The fills of kFills that no census row showed, once the chain has run.
+  void CheckFillsSeen();
+
   const Lines& Lost() const { return lost_; }
+  const Lines& WrongFills() const { return wrongFills_; }
 
  private:
   void PlantRow(const std::string& table, const std::set<std::string>& columns, const std::string& release,
-                std::map<std::string, Variant> row = {});
+                std::map<std::string, Variant> row = {}, Reach reach = Reach::Related);
+  /// Whether `values` of the parent's `columns` are those of its bare row, which no row may refer to.
+  bool IsBare(const std::string& parent, const std::vector<std::string>& columns, const std::vector<Variant>& values);
   void Run(const std::string& sql);
   bool Exists(const std::string& table, const PlantedKey& key);
   Variant Draw(const std::string& table, const host::Column& column, bool inKey);
@@ -308,11 +355,19 @@ class Census {
   host::Session& session_;
   std::vector<Planted> planted_;
   Lines lost_;
+  Lines wrongFills_;
+  std::set<const Fill*> fillsSeen_;
   int drawn_ = 0;
   std::set<std::string> drawnValues_;
   std::map<std::string, PlantedKey> rows_;
+  std::map<std::string, PlantedKey> bare_;
+  /// The values that the census planted in rows of its own, by table, which tell those rows from the others.
+  std::map<std::string, std::set<std::string>> marks_;
+  /// Each bare row's values, as Comparable gives them, to keep other rows from referring to it.
+  std::map<std::string, std::map<std::string, std::string>> bareValues_;
   std::set<std::string> planting_;
   std::set<std::string> plantedNow_;
+  std::set<std::string> bareNow_;
   /// The values that are still followed.
   std::set<std::string> alive_;
   const Holdings* now_ = nullptr;
@@ -340,6 +395,7 @@ bool Census::Exists(const std::string& table, const PlantedKey& key) {
 
 void Census::PlantNew(const Holdings& before, const Holdings& now, const std::string& release) {
   plantedNow_.clear();
+  bareNow_.clear();
   pending_.clear();
   now_ = &now;
   for (const auto& [table, columns] : now.columns) {
@@ -353,6 +409,19 @@ void Census::PlantNew(const Holdings& before, const Holdings& now, const std::st
   // The runner's record of the release is not a user's.
   pending_.erase("HUBLOVERSAO");
   for (const auto& [table, added] : pending_) PlantRow(table, added, release);
+  // Once every related row is there, so that the bare ones find their parents and no row refers to them.
+  for (const auto& [table, added] : pending_) PlantRow(table, added, release, {}, Reach::Bare);
+}
+
+bool Census::IsBare(const std::string& parent, const std::vector<std::string>& columns,
+                    const std::vector<Variant>& values) {
+  const auto bare = bareValues_.find(parent);
+  if (bare == bareValues_.end()) return false;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const auto value = bare->second.find(ToUpper(columns[i]));
+    if (value == bare->second.end() || values[i].IsNull() || value->second != Comparable(values[i])) return false;
+  }
+  return true;
 }
 
 Variant Census::Draw(const std::string& table, const host::Column& column, bool inKey) {
@@ -374,11 +443,17 @@ Variant Census::Draw(const std::string& table, const host::Column& column, bool 
 }
 
 void Census::PlantRow(const std::string& table, const std::set<std::string>& added, const std::string& release,
-                      std::map<std::string, Variant> row) {
+                      std::map<std::string, Variant> row, Reach reach) {
+  const bool bare = reach == Reach::Bare;
   const bool preset = !row.empty();
-  if (planting_.contains(table) || (plantedNow_.contains(table) && !preset)) return;
-  planting_.insert(table);
-  plantedNow_.insert(table);
+  if (bare) {
+    // A bare row plants no parent of its own, so the related rows are all there and none is being planted.
+    if (!bareNow_.insert(table).second) return;
+  } else {
+    if (planting_.contains(table) || (plantedNow_.contains(table) && !preset)) return;
+    planting_.insert(table);
+    plantedNow_.insert(table);
+  }
   const std::vector<host::Column> columns = ReadColumns(session_, table);
   std::vector<host::Key> keys = ReadKeys(session_, table);
   // The foreign keys that later releases add, where their tables and columns are already there.
@@ -410,16 +485,37 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
       if (key.kind != host::KeyKind::Foreign && key.kind != host::KeyKind::Index) identifying.insert(ToUpper(column));
     }
   }
+  // A field that may be empty, now and in the newest release.
+  const auto mayBeEmpty = [&](const std::string& name) {
+    const std::string column = ToUpper(name);
+    const auto now = std::ranges::find_if(columns, [&](const host::Column& c) { return ToUpper(c.name) == column; });
+    return !identifying.contains(column) && (now == columns.end() || !now->notNull) &&
+           !Newest::Stored().notNull.contains({table, column});
+  };
+  // A relation that a row may lack: a foreign key that holds nothing to check while one of its fields is empty.
+  const auto optional = [&](const host::Key& key) {
+    return key.kind == host::KeyKind::Foreign && std::ranges::any_of(key.columns, mayBeEmpty);
+  };
+  // The bare row leaves those fields empty.
+  std::set<std::string> unrelated;
+  for (const host::Key& key : keys) {
+    if (!bare || !optional(key)) continue;
+    for (const std::string& column : key.columns) {
+      if (mayBeEmpty(column)) unrelated.insert(ToUpper(column));
+    }
+  }
 
   // An earlier census row takes the new columns where it is still there. Keys of existing rows stay as they are: a new
   // key column gets a row of its own.
-  const auto earlier = rows_.find(table);
+  const std::map<std::string, PlantedKey>& plantedRows = bare ? bare_ : rows_;
+  const auto earlier = plantedRows.find(table);
   const auto exists = [&](const std::string& name) {
     return std::ranges::any_of(columns, [&](const host::Column& column) { return ToUpper(column.name) == name; });
   };
   const bool newKey =
       std::ranges::any_of(added, [&](const std::string& column) { return identifying.contains(column); });
-  const bool update = earlier != rows_.end() && !preset && !newKey && added.size() < columns.size() &&
+  const bool update = earlier != plantedRows.end() && !preset && !newKey && added.size() < columns.size() &&
+                      (!bare || !earlier->second.columns.empty()) &&
                       std::ranges::all_of(earlier->second.columns, exists) && Exists(table, earlier->second);
 
   const std::set<std::string> filled = update ? added : [&] {
@@ -432,6 +528,8 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   // Parents first: each foreign key takes the values of a row of its parent that agrees with those already chosen.
   for (const host::Key& key : keys) {
     if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) == table) continue;
+    // A bare row keeps the relations that it had, and takes no optional one.
+    if (bare && (update || optional(key))) continue;
     bool touches = false;
     for (const std::string& column : key.columns) touches = touches || filled.contains(ToUpper(column));
     if (!touches) continue;
@@ -452,12 +550,19 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
       }
     };
     host::Rows parents = query();
+    const auto withoutBare = [&] {
+      std::erase_if(parents.values, [&](const auto& values) { return IsBare(parent, key.parentColumns, values); });
+    };
+    withoutBare();
+    // Where no related row agrees, the bare row is left out this time.
+    if (bare && parents.values.empty()) return;
     if (parents.values.empty() && !planting_.contains(parent)) {
       // A parent row of its own, with the values that the other keys chose.
       std::map<std::string, Variant> parentRow;
       for (const auto& [column, value] : agree) parentRow[ToUpper(column)] = value;
       PlantRow(parent, {}, release, parentRow);
       parents = query();
+      withoutBare();
     }
     if (parents.values.empty()) continue;
     // The parent's own census row where it is among them.
@@ -488,12 +593,13 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   for (const host::Column& column : columns) {
     const std::string name = ToUpper(column.name);
     if (!filled.contains(name) || row.contains(name)) continue;
+    if (bare && (unrelated.contains(name) || (update && inKey.contains(name)))) continue;
     const auto accepted = std::ranges::find_if(kAccepted, [&](const Accepted& a) {
       return a.place == Place{table, name};
     });
     if (accepted != std::end(kAccepted)) {
       row[name] = accepted->value;
-    } else if (!inKey.contains(name) || preset || earlier != rows_.end()) {
+    } else if (!inKey.contains(name) || preset || (!bare && earlier != plantedRows.end())) {
       row[name] = Draw(table, column, inKey.contains(name));
     } else {
       // Keys of the same name take the same value, as the keys that later releases lay over them expect.
@@ -504,7 +610,7 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   }
   // A key to the table itself points at the row, unless a key to another table has chosen otherwise.
   for (const host::Key& key : keys) {
-    if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) != table) continue;
+    if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) != table || (bare && optional(key))) continue;
     bool agrees = true;
     for (std::size_t i = 0; i < key.columns.size(); ++i) {
       const std::string column = ToUpper(key.columns[i]);
@@ -517,17 +623,34 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
     }
   }
 
+  const auto keyOf = [&](const host::Key& key) {
+    PlantedKey values;
+    for (const std::string& column : key.columns) {
+      values.columns.push_back(ToUpper(column));
+      values.values.push_back(row[ToUpper(column)]);
+    }
+    return values;
+  };
+  // Where the shared key values name the related row, the bare row takes values of its own, the last fields of a key
+  // first, as those tell the rows of a parent apart.
+  for (const host::Key& key : keys) {
+    if (!bare || update || key.kind == host::KeyKind::Foreign || key.kind == host::KeyKind::Index) continue;
+    for (std::size_t i = key.columns.size(); i-- > 0 && Exists(table, keyOf(key));) {
+      const std::string name = ToUpper(key.columns[i]);
+      const auto column = std::ranges::find_if(columns, [&](const host::Column& c) { return ToUpper(c.name) == name; });
+      if (!byParents.contains(name) && column != columns.end()) row[name] = Draw(table, *column, true);
+    }
+  }
   PlantedKey own;
   for (const host::Key& key : keys) {
-    if (key.kind != host::KeyKind::Primary) continue;
-    for (const std::string& column : key.columns) {
-      own.columns.push_back(ToUpper(column));
-      own.values.push_back(row[ToUpper(column)]);
-    }
+    if (key.kind == host::KeyKind::Primary) own = keyOf(key);
   }
   // A row of the same key is already there when all of its key comes from its parents: it takes the new columns.
   const PlantedKey& target = update ? earlier->second : own;
   const bool existing = update || (!preset && !own.columns.empty() && Exists(table, own));
+  // A bare row whose whole key comes from the related rows would be one of them.
+  if (bare && existing && !update) return;
+
   std::vector<Atribuicao> values;
   for (const auto& [column, value] : row) {
     const bool wanted =
@@ -547,15 +670,138 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
   }
   if (existing && !values.empty()) {
     Run(SqlUpdate(table, values, Condition(target)));
+  } else if (!existing && bare) {
+    Run(SqlInsert(table, values));
+    bare_.insert_or_assign(table, own);
+    auto& stored = bareValues_[table];
+    stored.clear();
+    for (const auto& [column, value] : values) stored[std::string(column)] = Comparable(value);
   } else if (!existing) {
     Run(SqlInsert(table, values));
     rows_.try_emplace(table, own);
   }
   for (const auto& [column, value] : values) {
     const Place place{table, ToUpper(column)};
-    planted_.push_back({Comparable(value), place, release, {place}, ""});
+    planted_.push_back({Comparable(value), place, release, reach, {place}, ""});
+    // A row that is not the census's own takes only new fields, which a fill needs not name.
+    if (!existing || update) marks_[table].insert(Comparable(value));
   }
-  planting_.erase(table);
+  if (!bare) planting_.erase(table);
+}
+
+/// The row of `table` that has `key`, if it is there.
+const Cells* Find(const Holdings& holdings, const std::string& table, const PlantedKey& key) {
+  const auto columns = holdings.columns.find(table);
+  const auto rows = holdings.rows.find(table);
+  if (key.columns.empty() || columns == holdings.columns.end() || rows == holdings.rows.end()) return nullptr;
+  std::vector<std::size_t> at;
+  for (const std::string& column : key.columns) {
+    const auto found = std::ranges::find(columns->second, column);
+    if (found == columns->second.end()) return nullptr;
+    at.push_back(found - columns->second.begin());
+  }
+  std::vector<std::string> values;
+  for (const Variant& value : key.values) values.push_back(Comparable(value));
+  for (const Cells& row : rows->second) {
+    bool same = true;
+    for (std::size_t i = 0; i < at.size(); ++i) same = same && row[at[i]] == values[i];
+    if (same) return &row;
+  }
+  return nullptr;
+}
+
+/// The row that `was` of `table` became after a step that dropped a field of its key: the one row alike in every field
+/// that the step kept.
+const Cells* FindAlike(const Holdings& before, const Holdings& after, const std::string& table, const Cells& was) {
+  const std::vector<std::string>& old = before.columns.at(table);
+  const std::vector<std::string>& now = after.columns.at(table);
+  std::vector<std::pair<std::size_t, std::size_t>> kept;
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    if (const auto at = std::ranges::find(now, old[i]); at != now.end()) kept.emplace_back(i, at - now.begin());
+  }
+  const Cells* alike = nullptr;
+  for (const Cells& row : after.rows.at(table)) {
+    if (std::ranges::all_of(kept, [&](const auto& place) { return was[place.first] == row[place.second]; })) {
+      if (alike != nullptr) return nullptr;
+      alike = &row;
+    }
+  }
+  return alike;
+}
+
+void Census::CheckFills(const Holdings& before, const Holdings& after, const runner::Release& release) {
+  for (const auto& [table, columns] : after.columns) {
+    const auto old = before.columns.find(table);
+    if (old == before.columns.end() || table == "HUBLOVERSAO" ||
+        std::ranges::all_of(
+            columns, [&](const std::string& c) { return std::ranges::find(old->second, c) != old->second.end(); })) {
+      continue;
+    }
+    // The census's rows that were there, by the values that it planted in them.
+    const std::set<std::string>& marks = marks_[table];
+    for (const Cells& row : before.rows.at(table)) {
+      if (std::ranges::none_of(row, [&](const auto& cell) { return cell && marks.contains(*cell); })) continue;
+      const Cells* was = &row;
+      // By its key where the census knows it, as the step may have changed other fields of the row.
+      const Cells* is = nullptr;
+      for (const auto* planted : {&rows_, &bare_}) {
+        const auto key = planted->find(table);
+        if (key != planted->end() && Find(before, table, key->second) == was) is = Find(after, table, key->second);
+      }
+      if (is == nullptr) is = FindAlike(before, after, table, *was);
+      if (is == nullptr) continue;
+      const auto valueOf = [](const std::vector<std::string>& names, const Cells& row, std::string_view name) {
+        const auto at = std::ranges::find(names, name);
+        return at == names.end() ? std::optional<std::string>() : row[at - names.begin()];
+      };
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (std::ranges::find(old->second, columns[i]) != old->second.end()) continue;
+        const std::optional<std::string>& value = (*is)[i];
+        const auto fill = std::ranges::find_if(kFills, [&](const Fill& f) {
+          return f.release == release.Text() && f.table == table && f.column == columns[i];
+        });
+        const auto shown = value.value_or("nothing");
+        // Said once for all rows.
+        const auto wrong = [&](const std::string& text) {
+          if (std::ranges::find(wrongFills_, text) == wrongFills_.end()) wrongFills_.push_back(text);
+        };
+        if (fill == std::end(kFills)) {
+          if (value) {
+            wrong(Format("%s fills %s.%s with %s on the rows that were there, which kFills does not say",
+                         release.Text(), table, columns[i], shown));
+          }
+          continue;
+        }
+        fillsSeen_.insert(&*fill);
+        std::optional<std::string> due;
+        if (const auto* constant = std::get_if<std::string_view>(&fill->value)) {
+          due = std::string(*constant);
+        } else if (const auto* field = std::get_if<FromField>(&fill->value)) {
+          due = valueOf(old->second, *was, field->name);
+        } else if (const auto* month = std::get_if<MonthOf>(&fill->value)) {
+          due = valueOf(old->second, *was, month->name);
+          if (due) due = due->substr(0, 8) + "01";
+        } else if (!value || alive_.contains(*value)) {
+          continue;
+        } else {
+          due = "a value planted elsewhere";
+        }
+        if (value != due) {
+          wrong(Format("%s fills %s.%s with %s on the rows that were there, where %s is due", release.Text(), table,
+                       columns[i], shown, due.value_or("nothing")));
+        }
+      }
+    }
+  }
+}
+
+void Census::CheckFillsSeen() {
+  for (const Fill& fill : kFills) {
+    if (!fillsSeen_.contains(&fill)) {
+      wrongFills_.push_back(Format("%s fills %s.%s as kFills says, but no census row was there to show it",
+                                   fill.release, fill.table, fill.column));
+    }
+  }
 }
 
 void Census::Account(const Holdings& before, const Holdings& after, const runner::Release& release) {
@@ -592,8 +838,12 @@ void Census::Account(const Holdings& before, const Holdings& after, const runner
     if (now.empty() && unlisted) {
       std::string where;
       for (const Place& place : planted.at) where += (where.empty() ? "" : ", ") + place.Text();
-      lost_.push_back(Format("%s lost the value of %s in %s, planted at %s: %s", release.Text(), planted.origin.Text(),
-                             where, planted.release, LeftStr(planted.value, 40)));
+      lost_.push_back(Format(
+          "%s lost the value of %s in %s, planted at %s in %s: %s. Move the value where the release keeps it, or name"
+          " the column in upg_%s/given_up.txt with the reason why the release gives it up",
+          release.Text(), planted.origin.Text(), where, planted.release,
+          planted.reach == Reach::Bare ? "a row that no other refers to" : "a row that the others refer to",
+          LeftStr(planted.value, 40), host::ReplaceAll(release.Text(), ".", "_")));
     }
     planted.at = std::move(now);
   }
@@ -612,9 +862,12 @@ TEST_P(CensusTest, EveryValueIsKeptMovedOrGivenUpOnPurpose) {
     runner::RunStep(*session, plugin);
     now = Read(*session);
     census.Account(before, now, plugin.release);
+    census.CheckFills(before, now, plugin.release);
     census.PlantNew(before, now, plugin.release.Text());
   }
   for (const std::string& lost : census.Lost()) ADD_FAILURE() << lost;
+  census.CheckFillsSeen();
+  for (const std::string& fill : census.WrongFills()) ADD_FAILURE() << fill;
   std::size_t inPlace = 0, moved = 0, listed = 0;
   std::map<runner::Release, int> byRelease;
   for (const Planted& planted : census.Values()) {

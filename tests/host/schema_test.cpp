@@ -330,6 +330,42 @@ TEST_P(SchemaRequests, AColumnCanGrowUnderItsViews) {
               ElementsAre("Conceição|1234.567000", nome + "|NULL"));
 }
 
+// PostgreSQL drops the views over a column to widen it, and creates them again.
+class ViewsOverAWidenedColumn : public SchemaRequests {};
+
+TEST_P(ViewsOverAWidenedColumn, ComeBackWithTheirOwnerRightsCommentsAndOptions) {
+  Exec(
+      "DO $$ BEGIN CREATE ROLE LEITOR; CREATE ROLE RELATORIO;"
+      " EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$");
+  conv->CriarVisao("V", "SELECT ID, NOME FROM T WHERE ID > 0");
+  conv->CriarVisao("W", "SELECT NOME FROM V");
+  for (const char* sql :
+       {"ALTER VIEW V SET (security_barrier = true, check_option = local)", "ALTER VIEW V OWNER TO LEITOR",
+        "GRANT SELECT ON V TO RELATORIO", "GRANT UPDATE (NOME) ON V TO RELATORIO", "COMMENT ON VIEW V IS 'Os nomes'",
+        "COMMENT ON COLUMN V.NOME IS 'd''água'", "GRANT SELECT ON W TO PUBLIC",
+        // What a new view would get, and these never had.
+        "ALTER DEFAULT PRIVILEGES GRANT SELECT ON TABLES TO RELATORIO"}) {
+    Exec(sql);
+  }
+  const auto described = [&] {
+    return Select(
+        "SELECT relname, pg_get_userbyid(relowner), relacl::text, reloptions::text, obj_description(oid, 'pg_class'),"
+        " (SELECT string_agg(attname || ' ' || attacl::text, ', ') FROM pg_attribute WHERE attrelid = c.oid),"
+        " (SELECT string_agg(description, ', ') FROM pg_description WHERE objoid = c.oid AND objsubid > 0)"
+        " FROM pg_class c WHERE relname IN ('v', 'w') ORDER BY 1");
+  };
+  const Lines before = described();
+  ASSERT_THAT(before,
+              ElementsAre("v|leitor|{leitor=arwdDxt/leitor,relatorio=r/leitor}|"
+                          "{security_barrier=true,check_option=local}|Os nomes|nome {relatorio=w/leitor}|d'água",
+                          "w|postgres|{postgres=arwdDxt/postgres,=r/postgres}|NULL|NULL|NULL|NULL"));
+  conv->MudarTipoCampo("T", "NOME", ftString, 40);
+  EXPECT_THAT(Schema("W"), Contains("NOME VARCHAR(40)"));
+  EXPECT_EQ(described(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ViewsOverAWidenedColumn, testing::Values(TTipoCon::PostgreSQL), ServerName());
+
 TEST_P(SchemaRequests, ADroppedFieldTakesItsKeysAlong) {
   conv->CriarCONSTRAINTS("T", "FKT", "PAI", "PAI", "ID");
   conv->CriarCONSTRAINTSUnico("UNQT", "T", "PAI, CONTA");

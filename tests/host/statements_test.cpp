@@ -115,6 +115,22 @@ TEST_P(Statements, OnlyTheNamedErrorsAreTolerated) {
   EXPECT_THROW(conv->ExecutarSQL(Row(1)), Erro);
 }
 
+// A failure that the caller catches does not let the rest of the transaction pass for committed: on PostgreSQL the
+// failure has cost the whole transaction, and the commit says so; on Firebird only the statement is undone.
+TEST_P(Statements, ACommitAfterACaughtFailureKeepsOnlyWhatTheServerKept) {
+  conv->StartTransaction();
+  conv->ExecutarSQL(Row(2));
+  EXPECT_THROW(conv->ExecutarSQL(Row(1)), Erro);
+  if (OnFirebird()) {
+    conv->Commit();
+  } else {
+    EXPECT_THAT(ErrorOf([&] { conv->Commit(); }), HasSubstr("the transaction had failed and was rolled back"));
+    conv->RollBack();
+  }
+  const Lines kept = OnFirebird() ? Lines{"1", "2"} : Lines{"1"};
+  EXPECT_EQ(Select("SELECT ID FROM T ORDER BY 1"), kept);
+}
+
 TEST_P(Statements, EverythingSharesOneTransaction) {
   conv->Commit();
   conv->RollBack();
@@ -170,7 +186,7 @@ TEST_P(Statements, GeneratorsStartWhereToldAndNeverGoBack) {
 }
 
 TEST_P(Statements, AStoredFiscalOperationIsKept) {
-  OpenBefore("21.3.0");
+  OpenBefore(AfterSteps(1).Text());
   for (const char* text : {"primeira", "segunda"}) {
     EmTransacao(*conv, [&] {
       CriarOperacaoFis(*conv, {7, text, 16, LancaCfop | LancaOutraOpe});

@@ -8,16 +8,18 @@ namespace {
 // A switch or number that is read by its presence alone would take "0" for on, and "abc" would fail far away.
 TEST(Settings, AreReadByTheirWords) {
   constexpr const char* kName = "HUBLO_TEST_SETTING";
-  const std::tuple<const char*, std::optional<bool>, std::optional<std::uint32_t>> kCases[] = {
-      // value (null: none), the switch, the number (none: refused, or not set)
-      {nullptr, false, std::nullopt},
-      {"", false, std::nullopt},
-      {"0", false, 0U},
-      {"1", true, 1U},
-      {"abc", std::nullopt, std::nullopt},
-      {"4294967296", std::nullopt, std::nullopt},
+  constexpr const char* kNotANumber = "takes a whole number";
+  const std::tuple<const char*, std::optional<bool>, std::optional<std::uint32_t>, const char*> kCases[] = {
+      // value (null: none), the switch, the number (none: refused, or not set), and why it is refused
+      {nullptr, false, std::nullopt, ""},
+      {"", false, std::nullopt, kNotANumber},
+      {"0", false, 0U, ""},
+      {"1", true, 1U, ""},
+      {"abc", std::nullopt, std::nullopt, kNotANumber},
+      {"-1", std::nullopt, std::nullopt, kNotANumber},
+      {"4294967296", std::nullopt, std::nullopt, "the number is too large; the setting takes at most 4294967295"},
   };
-  for (const auto& [value, on, number] : kCases) {
+  for (const auto& [value, on, number, complaint] : kCases) {
     SCOPED_TRACE(value != nullptr ? value : "none");
     if (value != nullptr) setenv(kName, value, 1);
     if (on) {
@@ -29,7 +31,7 @@ TEST(Settings, AreReadByTheirWords) {
     if (number || value == nullptr) {
       EXPECT_EQ(host::NumberSetting(kName), number);
     } else {
-      EXPECT_THAT(ErrorOf([&] { host::NumberSetting(kName); }), HasSubstr("takes a whole number"));
+      EXPECT_THAT(ErrorOf([&] { host::NumberSetting(kName); }), HasSubstr(complaint));
     }
     unsetenv(kName);
   }
@@ -59,8 +61,8 @@ TEST(Variant, RaisesRatherThanGuesses) {
 }
 
 TEST(Releases, CompareAsNumbers) {
-  EXPECT_LT(VerStrToLongWord("21.9.1.0", 4), VerStrToLongWord("21.10.0.0", 4));
-  for (const char* text : {"21.3", "21.3.x", "21.3.0.1", "21.300.0"}) EXPECT_THROW(runner::Release{text}, Erro) << text;
+  EXPECT_LT(VerStrToLongWord("1.9.1.0", 4), VerStrToLongWord("1.10.0.0", 4));
+  for (const char* text : {"1.3", "1.3.x", "1.3.0.1", "1.300.0"}) EXPECT_THROW(runner::Release{text}, Erro) << text;
 }
 
 TEST(Url, NamesAFirebirdFileOrAlias) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/platform/environment.h"
 #include "sample/sample.h"
 #include "tests/support/bulk.h"
@@ -22,7 +24,7 @@ TEST_P(Kill, TheWholeChainEndsAsAnUndisturbedRun) {
 
 TEST_P(Kill, TheLongDataMovesEndAsAnUndisturbedRun) {
   if (!Soak()) GTEST_SKIP() << "with HUBLO_ALL_KILLS=1";
-  const auto start = Database::Sample(GetParam(), PluginOf("21.11.1").anterior);
+  const auto start = Database::Sample(GetParam(), PluginOf(kReinfMove).anterior);
   AddRows(*start, AddReinfTransaction, 100'000);
   ExpectRecoveryFromKills(*start, 50);
 }
@@ -31,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(, Kill, RealServers(), ServerName());
 
 // The last few steps are enough for a run to lose its server in the middle of one.
 runner::Release FewStepsBefore() {
-  return PluginOf("22.10.0").anterior;
+  constexpr std::size_t kLastSteps = 9;
+  const auto plugins = BuiltChain().Plugins();
+  return plugins[plugins.size() - std::min(kLastSteps, plugins.size())].anterior;
 }
 
 TEST(Interruption, OfAPostgreSqlSessionEndedFromOutside) {

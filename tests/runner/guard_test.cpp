@@ -2,6 +2,7 @@
 
 #include "host/platform/environment.h"
 #include "runner/upgrade.h"
+#include "sample/sample.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hublodb.h"
 #include "tests/support/servers.h"
@@ -10,7 +11,11 @@
 namespace hublo::test {
 namespace {
 
-const runner::Release kStart("21.2.1");
+const runner::Release kStart(sample::kRelease);
+/// Enough for two runs to meet over views, keys and data moves; the soak races over the whole chain.
+constexpr std::size_t kRaceSteps = 13;
+/// Enough for a run to be caught in the middle of one.
+constexpr std::size_t kSomeSteps = 6;
 
 std::string ServerUrlOf(const Database& database) {
   return Format("firebird://SYSDBA@127.0.0.1:%d/%s", FirebirdPort(), database.name);
@@ -37,7 +42,7 @@ Snapshot SnapshotThroughServer(const Database& database) {
 // the database ended with duplicated rows, a missing view or a step that no later run got past.
 TEST(TwoUpgradesThroughAServer, OneWaitsForTheOtherAndTheDataIsThatOfOneRun) {
   const bool soak = host::Switch("HUBLO_ALL_RACES");
-  const std::string target = soak ? BuiltChain().Newest().Text() : "21.7.1";
+  const std::string target = soak ? BuiltChain().Newest().Text() : AfterSteps(kRaceSteps).Text();
   const auto start = Database::Sample(TTipoCon::Firebird, kStart);
   const auto alone = start->Copy();
   ASSERT_EQ(test::Run({Upgrade(*alone, target)}).exitCode, 0);
@@ -73,6 +78,52 @@ TEST(TwoUpgradesThroughAServer, OneWaitsForTheOtherAndTheDataIsThatOfOneRun) {
   }
 }
 
+// The server shows a user other than SYSDBA and the database's owner only its own attachments, and with them only its
+// own marks: such a user's upgrade ran steps beside another user's.
+TEST(UpgradeThroughAServer, IsRefusedToALoginThatCannotSeeOtherLogins) {
+  const auto sysdba = Database::Sample(TTipoCon::Firebird, kStart);
+  for (const char* user : {"ANA", "BIA"}) {
+    ThroughServer(*sysdba)->Execute(Format("CREATE OR ALTER USER %s PASSWORD '%s'", user, kPassword));
+  }
+  const std::string ownedByAna = NewTempPath(".fdb");
+  const auto urlOf = [](const char* user, const std::string& file) {
+    return Format("firebird://%s@127.0.0.1:%d/%s", user, FirebirdPort(), file);
+  };
+  const auto hublodb = [](const std::string& url, const Lines& command) {
+    Lines arguments = {"--database", url};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    return Hublodb({arguments});
+  };
+  // Made by the engine here, which takes the name of the user as given; through the server, creating a database takes
+  // a grant in the security database.
+  RunOrThrow({{"isql-fb", "-user", "ANA", "-bail"},
+              {},
+              Format("CREATE DATABASE '%s' PAGE_SIZE 16384 DEFAULT CHARACTER SET WIN1252;\n", ownedByAna)});
+  const Outcome init = hublodb(urlOf("ANA", ownedByAna), {"init"});
+  ASSERT_EQ(init.exitCode, 0) << init.err;
+  const std::tuple<const char*, std::string, const char*> kCases[] = {
+      // user, database, refused for
+      {"BIA", sysdba->name, "SYSDBA or the database's owner, SYSDBA"},
+      {"BIA", ownedByAna, "SYSDBA or the database's owner, ANA"},
+      {"ANA", sysdba->name, "SYSDBA or the database's owner, SYSDBA"},
+      {"ANA", ownedByAna, nullptr},
+      {"SYSDBA", ownedByAna, nullptr},
+  };
+  for (const auto& [user, file, refusedFor] : kCases) {
+    SCOPED_TRACE(Format("%s on %s", user, file));
+    const Outcome outcome = hublodb(urlOf(user, file), {"upgrade", "--to", AfterSteps(1).Text()});
+    if (refusedFor == nullptr) {
+      EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+      continue;
+    }
+    ExpectFailure(outcome,
+                  "this login sees only its own sessions among the server's, and so would not see an "
+                  "upgrade of another login that runs at the same time");
+    EXPECT_THAT(outcome.err, HasSubstr(Format("Nothing was changed; run the upgrade as %s", refusedFor)));
+  }
+  EXPECT_EQ(RecordedIn(*sysdba), kStart.Text());
+}
+
 class TransactionElsewhere : public testing::Test {
  protected:
   void SetUp() override {
@@ -82,11 +133,11 @@ class TransactionElsewhere : public testing::Test {
 
   const std::unique_ptr<Database> database = Database::Sample(TTipoCon::Firebird, kStart);
   const std::unique_ptr<host::Connection> other = ThroughServer(*database);
-  const Lines upgrade = Upgrade(*database, "21.4.1");
+  const Lines upgrade = Upgrade(*database, AfterSteps(kSomeSteps).Text());
 };
 
 // The server keeps the old rows that an open transaction may still read, even one that read no table of the
-// application, and 21.3.0's new foreign key met rows that its step had just changed.
+// application, and the first step's new foreign key met rows that the step had just changed.
 TEST_F(TransactionElsewhere, StopsTheUpgradeBeforeItChangesAnythingNamingTheSession) {
   const Outcome outcome = test::Run({upgrade});
   ExpectFailure(outcome, "before the first step, other sessions have a transaction open: attachment ");
@@ -108,16 +159,16 @@ TEST_F(TransactionElsewhere, IsWaitedForWhereTheSettingSaysSo) {
   other->Rollback();
   const Outcome outcome = run.Wait();
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-  EXPECT_EQ(RecordedIn(*database), "21.4.1");
+  EXPECT_EQ(RecordedIn(*database), AfterSteps(kSomeSteps).Text());
 }
 
-// A transaction that begins after the look before the first step still makes 21.3.0's new foreign key meet the rows
-// that the step has just changed.
+// A transaction that begins after the look before the first step still makes that step's new foreign key meet the rows
+// that it has just changed.
 TEST_F(TransactionElsewhere, AStepThatFailsMeanwhileSaysSo) {
   host::Session session(ThroughServer(*database), TTipoCon::Firebird);
   const std::string error =
-      ErrorOf([&] { runner::RunSteps(session, BuiltChain().Between(kStart, runner::Release("21.3.0")), kStart, {}); });
-  EXPECT_THAT(error, HasSubstr("release 21.3.0 failed"));
+      ErrorOf([&] { runner::RunSteps(session, BuiltChain().Between(kStart, AfterSteps(1)), kStart, {}); });
+  EXPECT_THAT(error, HasSubstr(Format("release %s failed", AfterSteps(1).Text())));
   EXPECT_THAT(error, HasSubstr("Other sessions had a transaction open meanwhile (attachment "));
 }
 
@@ -126,7 +177,8 @@ TEST(SecondEngineOnAFile, SaysWhichProcessHasIt) {
   const auto database = Database::Sample(TTipoCon::Firebird, kStart);
   const Lines hublodb = {host::ProgramFolder() / "hublodb", "--database", database->Url()};
   Lines upgrade = hublodb;
-  upgrade.insert(upgrade.end(), {"upgrade", "--to", "21.7.1"});
+  const std::string target = AfterSteps(kRaceSteps).Text();
+  upgrade.insert(upgrade.end(), {"upgrade", "--to", target});
   Process first({upgrade});
   while (!host::LockHolderOf(database->name)) ASSERT_FALSE(first.Wait(std::chrono::milliseconds(5)));
   Lines status = hublodb;
@@ -135,7 +187,8 @@ TEST(SecondEngineOnAFile, SaysWhichProcessHasIt) {
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
   EXPECT_THAT(outcome.out,
               testing::MatchesRegex("Waiting up to 60 seconds for another process to let go of the database file: "
-                                    "process [0-9]+ \\(hublodb\\)\nThe database is at release 21.7.1.\n.*"));
+                                    "process [0-9]+ \\(hublodb\\)\nThe database is at release " +
+                                    target + ".\n.*"));
   EXPECT_EQ(first.Wait().exitCode, 0);
 }
 
@@ -154,15 +207,20 @@ TEST(SecondEngineOnAFile, IsNamedWhenAServerCannotOpenIt) {
 TEST(RunSteps, StopsBeforeAStepThatTheDatabaseHasPassed) {
   const auto database = Database::Sample(TTipoCon::PostgreSQL, kStart);
   host::Session session(database->Connect(), TTipoCon::PostgreSQL);
-  const auto steps = BuiltChain().Between(kStart, runner::Release("21.3.1"));
+  const runner::Release first = AfterSteps(1);
+  const runner::Release second = AfterSteps(2);
+  std::optional<Snapshot> moved;
   const std::string error = ErrorOf([&] {
-    runner::RunSteps(session, steps, kStart, [&](const runner::Plugin& plugin) {
-      if (plugin.release == runner::Release("21.3.1"))
-        database->Connect()->Execute("UPDATE HUBLOVERSAO SET VERSAO = '21.3.1'");
+    runner::RunSteps(session, BuiltChain().Between(kStart, second), kStart, [&](const runner::Plugin& plugin) {
+      if (plugin.release != second) return;
+      database->Connect()->Execute(Sql("UPDATE HUBLOVERSAO SET VERSAO = %s", second.Text()));
+      moved = TakeSnapshot(session);
     });
   });
-  EXPECT_THAT(error, HasSubstr("the database records release 21.3.1 where this run left it at release 21.3.0"));
-  EXPECT_FALSE(TnDMConvBase(session).TabelaCampoExiste("WEBSERVICESCXML"));
+  EXPECT_THAT(error, HasSubstr(Format("the database records release %s where this run left it at release %s",
+                                      second.Text(), first.Text())));
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(Differences(*moved, TakeSnapshot(session)), "");
 }
 
 }  // namespace

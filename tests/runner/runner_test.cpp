@@ -4,8 +4,11 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <random>
 
+#include "host/platform/clock.h"
 #include "host/platform/environment.h"
 #include "host/platform/stop.h"
 #include "host/values/text.h"
@@ -44,6 +47,14 @@ std::optional<runner::Release> RecordedIn(const Database& database) {
   return runner::RecordedRelease(session);
 }
 
+/// Enough for a run to be caught in the middle of one.
+constexpr std::size_t kSomeSteps = 6;
+
+/// The plug-in's file name, without its extension.
+std::string PluginName(runner::Release release) {
+  return "upg_" + host::ReplaceAll(release.Text(), ".", "_");
+}
+
 class Runner : public DatabaseTest {
  protected:
   // The embedded engine lets only one process at a time open a file.
@@ -61,10 +72,12 @@ class Runner : public DatabaseTest {
 TEST_P(Runner, TakesTheSampleToTheNewestRelease) {
   OpenEmpty();
   ASSERT_EQ(Do({"init"}).exitCode, 0);
-  EXPECT_THAT(Do({"status"}).out, HasSubstr("at release 21.2.1"));
+  EXPECT_THAT(Do({"status"}).out, HasSubstr("at release " + AfterSteps(0).Text()));
 
-  EXPECT_THAT(Do({"upgrade", "--to", "21.3.1"}).out, HasSubstr("\nCriando tabela WEBSERVICESCXML\n"));
-  EXPECT_THAT(Recorded(), ElementsAre("21.3.1"));
+  // Each message on a line of its own, under its release's.
+  const std::string second = AfterSteps(2).Text();
+  EXPECT_THAT(Do({"upgrade", "--to", second}).out, testing::ContainsRegex("\n\\[2/2\\] " + second + "\n[^[\n]+\n"));
+  EXPECT_THAT(Recorded(), ElementsAre(second));
 
   for (int run = 0; run < 2; ++run) {
     const Outcome outcome = Do({"upgrade"});
@@ -74,23 +87,25 @@ TEST_P(Runner, TakesTheSampleToTheNewestRelease) {
 }
 
 TEST_P(Runner, BadInputLeavesTheDatabaseUntouched) {
-  OpenBefore("21.3.1");
+  const std::string first = AfterSteps(1).Text();
+  const std::string second = AfterSteps(2).Text();
+  OpenBefore(second);
   const Snapshot before = TakeSnapshot(*session);
-  const std::pair<Lines, const char*> kFailures[] = {
+  const std::pair<Lines, std::string> kFailures[] = {
       {{"init"}, "not empty"},
-      {{"upgrade", "--to", "21.2.1"}, "older"},
-      {{"upgrade", "--from", "21.3.1"}, "skip"},
+      {{"upgrade", "--to", AfterSteps(0).Text()}, "older"},
+      {{"upgrade", "--from", second}, "skip"},
   };
   for (const auto& [arguments, complaint] : kFailures) ExpectFailure(Do(arguments), complaint);
   // The command line names a release that no plug-in has.
-  const std::pair<Lines, const char*> kUsageErrors[] = {
-      {{"upgrade", "--to", "21.3.9"}, "unknown release"},
-      {{"upgrade", "--from", "20.1.0"}, "unknown release"},
-      {{"upgrade", "--to", "24.1.0"}, "newer than the newest"},
+  const std::pair<Lines, std::string> kUsageErrors[] = {
+      {{"upgrade", "--to", NotInTheChain().Text()}, "unknown release"},
+      {{"upgrade", "--from", BeforeTheSample().Text()}, "unknown release"},
+      {{"upgrade", "--to", PastTheNewest().Text()}, "newer than the newest"},
       {{"upgrade", "--to", "ontem"}, "not a release"},
       // Whatever the database records, these leave no step to run.
-      {{"upgrade", "--from", "21.3.1", "--to", "21.3.0"}, "--from 21.3.1 is newer than --to 21.3.0"},
-      {{"upgrade", "--from", "21.3.1", "--to", "21.3.1"}, "leaves no step"},
+      {{"upgrade", "--from", second, "--to", first}, Format("--from %s is newer than --to %s", second, first)},
+      {{"upgrade", "--from", second, "--to", second}, "leaves no step"},
       {{"upgrade", "--from", BuiltChain().Newest().Text()}, "leaves no step"},
   };
   for (const auto& [arguments, complaint] : kUsageErrors) ExpectUsageError(Do(arguments), complaint);
@@ -98,32 +113,38 @@ TEST_P(Runner, BadInputLeavesTheDatabaseUntouched) {
 }
 
 TEST_P(Runner, AFailedStepIsReportedAndTakenUpByTheSameCommand) {
-  OpenBefore("21.3.0");
+  const std::string sampled = AfterSteps(0).Text();
+  const std::string second = AfterSteps(2).Text();
+  OpenBefore(AfterSteps(1).Text());
   conv->DeletarTabela("HUBLOVERSAO");
   ExpectFailure(Do({"upgrade"}), "--from");
 
-  const Lines command = {"upgrade", "--from", "21.2.1", "--to", "21.3.1"};
-  CriarTabela(*conv, "WEBSERVICESCXML", {{"OUTRA", ftInteger}}, {});
-  ExpectFailure(Do(command), "release 21.3.1 failed at \"Criando FKWEBSERVICESCXMLCFGESTAB\": ");
-  EXPECT_THAT(Recorded(), ElementsAre("21.3.0"));
+  // An empty table records no release either; this one refuses to record the second.
+  CriarTabela(*conv, "HUBLOVERSAO", {{"VERSAO", ftString, 20, NotNull}}, {});
+  Exec(Sql("ALTER TABLE HUBLOVERSAO ADD CONSTRAINT CKHUBLOVERSAO CHECK (VERSAO <> %s)", second));
+  const Lines command = {"upgrade", "--from", sampled, "--to", second};
+  ExpectFailure(Do(command), Format("release %s failed at \"", second));
+  EXPECT_THAT(Recorded(), ElementsAre(AfterSteps(1).Text()));
 
-  conv->DeletarTabela("WEBSERVICESCXML");
+  Exec("ALTER TABLE HUBLOVERSAO DROP CONSTRAINT CKHUBLOVERSAO");
   EXPECT_EQ(Do(command).exitCode, 0);
-  EXPECT_THAT(Recorded(), ElementsAre("21.3.1"));
+  EXPECT_THAT(Recorded(), ElementsAre(second));
   // Run once more, it goes on from the recorded release, and says so.
-  EXPECT_THAT(Do(command).out, HasSubstr("goes on from there, not from --from 21.2.1.\nThe database is already at"));
+  EXPECT_THAT(Do(command).out,
+              HasSubstr(Format("goes on from there, not from --from %s.\nThe database is already at", sampled)));
 }
 
 // What HUBLOVERSAO holds is told as where it was read, and a release that this runner's plug-ins do not reach as
 // newer, not unknown.
 TEST_P(Runner, ARecordedReleaseThatIsJunkOrNewerIsToldAsSuch) {
-  OpenBefore("21.3.0");
-  const std::tuple<const char*, Lines, int, const char*> kCases[] = {
+  OpenBefore(AfterSteps(1).Text());
+  const std::string newer = PastTheNewest().Text();
+  const std::tuple<std::string, Lines, int, std::string> kCases[] = {
       // recorded, command, exit code, said
       {"abc", {"status"}, 1, "HUBLOVERSAO records \"abc\", which is not a release"},
       {"abc", {"upgrade"}, 1, "HUBLOVERSAO records \"abc\""},
-      {"24.1.0", {"upgrade"}, 1, "the database is at release 24.1.0, newer than the newest"},
-      {"24.1.0", {"status"}, 0, "at release 24.1.0.\nThat is newer than the newest"},
+      {newer, {"upgrade"}, 1, Format("the database is at release %s, newer than the newest", newer)},
+      {newer, {"status"}, 0, Format("at release %s.\nThat is newer than the newest", newer)},
   };
   for (const auto& [recorded, command, exitCode, said] : kCases) {
     SCOPED_TRACE(said);
@@ -132,13 +153,13 @@ TEST_P(Runner, ARecordedReleaseThatIsJunkOrNewerIsToldAsSuch) {
     EXPECT_EQ(outcome.exitCode, exitCode) << outcome.err;
     EXPECT_THAT(outcome.out + outcome.err, HasSubstr(said));
   }
-  EXPECT_THAT(Recorded(), ElementsAre("24.1.0"));
+  EXPECT_THAT(Recorded(), ElementsAre(newer));
 }
 
 // Stopped at any moment, the run ends at a safe point, says where the database stands and ends as the signal does;
 // the same command then finishes.
 TEST_P(Runner, AStopSaysWhereTheDatabaseStandsAndIsTakenUp) {
-  OpenBefore("21.3.0");
+  OpenBefore(AfterSteps(1).Text());
   const Lines upgrade = {"upgrade"};
   // When the stop comes: once the output shows the second release; from the reader itself; or a moment after the
   // start, where the output shows nothing.
@@ -181,7 +202,7 @@ TEST_P(Runner, AStopSaysWhereTheDatabaseStandsAndIsTakenUp) {
 
 // Output that cannot be written stops the run at its first write, at a safe point as a stop does, and fails saying so.
 TEST_P(Runner, FailsWhenItsOutputCannotBeWritten) {
-  OpenBefore("21.3.0");
+  OpenBefore(AfterSteps(1).Text());
   session.reset();
   const Outcome outcome = test::Run({{"bash", "-c",
                                       Format("exec %s --database %s upgrade > /dev/full",
@@ -219,7 +240,7 @@ TEST(ReadOnlyFile, TellsItsRelease) {
   const Outcome outcome = Hublodb({{"--database", database->Url(), "status"}});
   fs::permissions(database->name, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-  EXPECT_THAT(outcome.out, HasSubstr("at release 21.2.1"));
+  EXPECT_THAT(outcome.out, HasSubstr(Format("at release %s", sample::kRelease)));
 }
 
 // A server that takes the connection and never answers is given up in time, and the run stops the moment that it is
@@ -250,9 +271,10 @@ TEST(RunnerWaits, ForASilentServerWithinABoundAndUntilStopped) {
 // A server that stops answering in the middle of the work: the run gives up on it, and the next run finishes.
 TEST(RunnerWaits, ForAServerThatStopsAnswering) {
   FirebirdServer server;
-  const auto database = Database::Sample(TTipoCon::Firebird, PluginOf("21.3.0").anterior);
+  const auto database = Database::Sample(TTipoCon::Firebird, AfterSteps(0));
   const std::string url = Format("firebird://SYSDBA@127.0.0.1:%d/%s", server.port, database->name);
-  Process run({{(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", "21.4.1"},
+  const std::string target = AfterSteps(kSomeSteps).Text();
+  Process run({{(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", target},
                {"HUBLODB_REPLY_TIMEOUT=1"}});
   while (run.Output().find("[2/") == std::string::npos) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(5)));
   server.Pause();
@@ -262,8 +284,80 @@ TEST(RunnerWaits, ForAServerThatStopsAnswering) {
   ExpectFailure(
       *outcome,
       "the server at 127.0.0.1 did not answer a request within 1 seconds; HUBLODB_REPLY_TIMEOUT sets how long");
-  const Outcome next = Hublodb({{"--database", url, "upgrade", "--to", "21.4.1"}});
+  const Outcome next = Hublodb({{"--database", url, "upgrade", "--to", target}});
   EXPECT_EQ(next.exitCode, 0) << next.err;
+}
+
+// A stop while the server does not answer says at once that the run is stopping and for what it waits, and gives the
+// server only the wait for an answer. It never waits for its own earlier session as for another upgrade, which on
+// PostgreSQL kept a run for a minute more; a second signal ends the run at once.
+TEST(RunnerWaits, AStopOnAPausedServerSaysForWhatItWaits) {
+  FirebirdServer firebird;
+  // The run's own server process on PostgreSQL, whose claim stays while it is paused; the whole server on Firebird.
+  const auto pausePostgreSql = [](const Database& database, int signal) {
+    static pid_t backend = 0;
+    if (backend == 0) {
+      backend = static_cast<pid_t>(
+          database.Connect()
+              ->Query("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()")
+              .values.at(0)
+              .at(0)
+              .AsInteger());
+    }
+    kill(std::exchange(backend, signal == SIGCONT ? 0 : backend), signal);
+  };
+  const auto pauseFirebird = [&](const Database& /*database*/, int signal) {
+    signal == SIGSTOP ? firebird.Pause() : firebird.Resume();
+  };
+  const std::tuple<TTipoCon, std::function<std::string(const Database&)>, std::function<void(const Database&, int)>>
+      kServers[] = {
+          {TTipoCon::PostgreSQL, [](const Database& database) { return database.Url(); }, pausePostgreSql},
+          {TTipoCon::Firebird,
+           [&](const Database& database) {
+             return Format("firebird://SYSDBA@127.0.0.1:%d/%s", firebird.port, database.name);
+           },
+           pauseFirebird},
+      };
+  for (const auto& [server, urlOf, signalServer] : kServers) {
+    for (const int signals : {1, 2}) {
+      const auto database = Database::Sample(server, AfterSteps(0));
+      const std::string url = urlOf(*database);
+      SCOPED_TRACE(Format("%s, %d signals", url, signals));
+      const Lines upgrade = {(host::ProgramFolder() / "hublodb").string(),
+                             "--database",
+                             url,
+                             "upgrade",
+                             "--to",
+                             AfterSteps(kSomeSteps).Text()};
+      Process run({upgrade, {"HUBLODB_REPLY_TIMEOUT=5", "HUBLODB_CONNECT_TIMEOUT=5"}});
+      while (run.Output().find("[2/") == std::string::npos) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(5)));
+      signalServer(*database, SIGSTOP);
+      EXPECT_FALSE(run.Wait(std::chrono::milliseconds(500)));
+      const auto stopped = std::chrono::steady_clock::now();
+      run.Signal(SIGINT);
+      while (run.Errors().find("a second signal ends the run at once") == std::string::npos &&
+             std::chrono::steady_clock::now() - stopped < std::chrono::seconds(1)) {
+        host::Sleep(std::chrono::milliseconds(5));
+      }
+      // A request that was sent before the pause has less left of its wait.
+      EXPECT_THAT(run.Errors(),
+                  testing::ContainsRegex("stopping \\(SIGINT\\); waiting up to [3-5] more seconds for the "
+                                         "server at 127.0.0.1 to answer; a second signal ends the run at "
+                                         "once\n"));
+      const auto last = signals == 2 ? std::chrono::steady_clock::now() : stopped;
+      if (signals == 2) run.Signal(SIGINT);
+      const auto outcome = run.Wait(signals == 2 ? std::chrono::seconds(1) : std::chrono::seconds(90));
+      const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - last);
+      signalServer(*database, SIGCONT);
+      ASSERT_TRUE(outcome) << "still running " << took.count() << " ms after the stop";
+      EXPECT_EQ(outcome->signal, SIGINT) << outcome->err;
+      EXPECT_THAT(outcome->err, Not(HasSubstr("another upgrade")));
+      EXPECT_LT(took, std::chrono::seconds(signals == 2 ? 1 : 15)) << outcome->err;
+      std::cout << url << ", " << signals << " signals: ended " << took.count() << " ms after the last\n";
+      const Outcome next = test::Run({upgrade});
+      EXPECT_EQ(next.exitCode, 0) << next.err;
+    }
+  }
 }
 
 // As a user outside the group of the system's Firebird server, who cannot write in its lock folder. Another engine,
@@ -282,7 +376,8 @@ TEST(RunnerAsAnOrdinaryUser, RunsTheReadmesCommandsAndWaitsForAnotherEngine) {
   if (!user.empty()) test::RunOrThrow({{"chown", user, folder}});
   if (test::Run(hublodb({"--help"}, folder)).exitCode != 0) GTEST_SKIP() << "the build cannot be run by " << user;
 
-  for (const Lines& command : {Lines{"init"}, Lines{"upgrade", "--to", "21.4.1"}, Lines{"status"}}) {
+  const std::string target = AfterSteps(kSomeSteps).Text();
+  for (const Lines& command : {Lines{"init"}, Lines{"upgrade", "--to", target}, Lines{"status"}}) {
     const Outcome outcome = test::Run(hublodb(command, folder));
     EXPECT_EQ(outcome.exitCode, 0) << command[0] << ": " << outcome.err;
   }
@@ -293,7 +388,7 @@ TEST(RunnerAsAnOrdinaryUser, RunsTheReadmesCommandsAndWaitsForAnotherEngine) {
   const auto outcome = status.Wait(std::chrono::seconds(70));
   ASSERT_TRUE(outcome);
   EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
-  EXPECT_THAT(outcome->out, HasSubstr("at release 21.4.1"));
+  EXPECT_THAT(outcome->out, HasSubstr("at release " + target));
 }
 
 // Killed while it commits a CREATE TABLE, the engine keeps pages for the id that it gave the table, and then hands the
@@ -323,11 +418,12 @@ class KilledInACommit : public testing::Test {
         "SELECT RDB$PAGE_NUMBER FROM RDB$PAGES WHERE RDB$RELATION_ID >= (SELECT RDB$RELATION_ID FROM RDB$DATABASE)"));
   }
 
-  std::unique_ptr<Database> database = Database::Sample(TTipoCon::Firebird, PluginOf("21.5.0").anterior);
+  std::unique_ptr<Database> database = Database::Sample(TTipoCon::Firebird, AfterSteps(0));
 };
 
+// The first steps create tables.
 TEST_F(KilledInACommit, TheNextTableGetsItsPrimaryKey) {
-  const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade", "--to", "21.5.0"}});
+  const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade", "--to", AfterSteps(kSomeSteps).Text()}});
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 }
 
@@ -375,40 +471,57 @@ class KilledInADrop : public testing::Test {
   }
 
   static constexpr std::string_view kDropping = "Excluir tabela FUNCPROCESSOTRABTRIBCOMPET";
+
+  static Lines Upgrade(const std::string& url) {
+    return {(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", "22.12.0"};
+  }
+
+  // A copy whose working process was killed inside the commit of a DROP TABLE: the table is there, its pages free.
+  static std::unique_ptr<Database> KilledInTheCommit() {
+    const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+    start->MakeDurable();
+    EXPECT_THAT(FreePagesInUse(*start), IsEmpty());
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> moment(10, 60);
+    for (int kills = 0; kills < 300; ++kills) {
+      auto database = start->Copy();
+      Process killed({Upgrade(database->Url())});
+      bool ended = false;
+      while (!ended && killed.Output().find(kDropping) == std::string::npos) {
+        ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
+      }
+      if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
+      killed.KillWithChildren();
+      if (!FreePagesInUse(*database).empty()) return database;
+    }
+    ADD_FAILURE() << "no kill landed inside a DROP's commit";
+    return nullptr;
+  }
+
+  // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
+  static void ExpectTheNextRunToEnd(const Database& database, const std::string& url) {
+    Process next({Upgrade(url)});
+    const auto outcome = next.Wait(std::chrono::minutes(2));
+    ASSERT_TRUE(outcome) << "hangs at: " << host::Trim(next.Output());
+    EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
+    EXPECT_THAT(FreePagesInUse(database), IsEmpty());
+    const Outcome validation =
+        RunOrThrow({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database.name}});
+    EXPECT_THAT(validation.out, Not(HasSubstr("page errors")));
+  }
 };
 
 TEST_F(KilledInADrop, TheNextRunFinishesTheDropAndEnds) {
-  const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
-  start->MakeDurable();
-  ASSERT_THAT(FreePagesInUse(*start), IsEmpty());
-  const Lines upgrade = {(host::ProgramFolder() / "hublodb").string(), "--database", "", "upgrade", "--to", "22.12.0"};
-  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
-  std::uniform_int_distribution<int> moment(10, 60);
-  for (int kills = 0; kills < 300; ++kills) {
-    const auto database = start->Copy();
-    Lines command = upgrade;
-    command[2] = database->Url();
-    Process killed({command});
-    bool ended = false;
-    while (!ended && killed.Output().find(kDropping) == std::string::npos) {
-      ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
-    }
-    if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
-    killed.KillWithChildren();
-    if (FreePagesInUse(*database).empty()) continue;
+  const auto database = KilledInTheCommit();
+  if (database) ExpectTheNextRunToEnd(*database, database->Url());
+}
 
-    // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
-    Process next({command});
-    const auto outcome = next.Wait(std::chrono::minutes(2));
-    ASSERT_TRUE(outcome) << "after " << kills << " kills, hangs at: " << host::Trim(next.Output());
-    EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
-    EXPECT_THAT(FreePagesInUse(*database), IsEmpty());
-    const Outcome validation =
-        RunOrThrow({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database->name}});
-    EXPECT_THAT(validation.out, Not(HasSubstr("page errors")));
-    return;
-  }
-  FAIL() << "no kill landed inside a DROP's commit";
+// A server killed inside the commit leaves the same, and its next run hung in the DROP without end.
+TEST_F(KilledInADrop, TheNextRunThroughAServerFinishesItToo) {
+  const auto database = KilledInTheCommit();
+  if (!database) return;
+  const FirebirdServer server;
+  ExpectTheNextRunToEnd(*database, Format("firebird://SYSDBA@127.0.0.1:%d/%s", server.port, database->name));
 }
 
 // What the engine's full validation says of a database file, once no process has it open; nothing while one still
@@ -458,9 +571,11 @@ enum class StopBy { Signal, TwoSignals, SignalWithAStalledReader };
 // validation finds nothing, the run ends by the signal within moments, its last words name the release that the file
 // then records, and the same command leaves the same data as a run that nobody stopped.
 TEST(StoppedRunOnAFile, LeavesItWholeSaysWhereItStandsAndIsTakenUp) {
-  const runner::Release target("21.7.1");
+  // Long enough for stops drawn over 9 s to land in many steps.
+  constexpr std::size_t kStoppedSteps = 13;
+  const runner::Release target = AfterSteps(kStoppedSteps);
   const Snapshot undisturbed = SnapshotOf(*Database::Sample(TTipoCon::Firebird, target));
-  const runner::Release from = PluginOf("21.3.0").anterior;
+  const runner::Release from = AfterSteps(0);
   const auto start = Database::Sample(TTipoCon::Firebird, from);
   start->MakeDurable();
   std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
@@ -559,7 +674,7 @@ class CommitsOfReleasesInFlight {
 // Two signals 5 ms apart while the server commits a step's release: the second ends the run at once, once that
 // commit has its answer, and the last words name the release that the database then records.
 TEST(TwoSignals, NameTheReleaseThatTheCommitInFlightLeaves) {
-  const runner::Plugin& plugin = PluginOf("21.3.1");
+  const runner::Plugin& plugin = PluginOf(AfterSteps(2).Text());
   const auto database = Database::Sample(TTipoCon::PostgreSQL, plugin.anterior);
   CommitsOfReleasesInFlight commits(*database);
   Process run({{(host::ProgramFolder() / "hublodb").string(), "--database", database->Url(), "upgrade", "--to",
@@ -629,6 +744,25 @@ TEST_F(RunnerAlone, AReconnectClaimsAgainAndGivesUpNamingTheHolder) {
                         holder + " of postgres from 127.0.0.1")));
 }
 
+// A connection that was lost while its server process goes on, here paused, holds the claim still; the session that
+// reconnects waits for it as for its own, not for another upgrade.
+TEST_F(RunnerAlone, AReconnectKnowsItsOwnEarlierConnection) {
+  auto session = Claiming(std::chrono::seconds(1));
+  const std::string earlier = ProcessOf(*session);
+  const auto backend = static_cast<pid_t>(std::stoi(earlier));
+  kill(backend, SIGSTOP);
+  session->Close();
+  said.clear();
+  const std::string error = ErrorOf([&] { session->Open(); });
+  kill(backend, SIGCONT);
+  EXPECT_THAT(error, HasSubstr("this run's earlier connection, which was lost, still holds the database after 1 "
+                               "seconds: server process " +
+                               earlier));
+  EXPECT_THAT(said, ElementsAre(testing::StartsWith("Waiting up to 1 seconds for the server to end this run's earlier "
+                                                    "session, whose connection was lost: server process " +
+                                                    earlier)));
+}
+
 TEST(RunnerUsage, ExitsWithTwo) {
   const std::pair<Lines, const char*> kCases[] = {
       {{}, "required"},
@@ -645,7 +779,7 @@ TEST(RunnerUsage, ExitsWithTwo) {
   }
   const Outcome version = Hublodb({{"--version"}});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_THAT(version.out, HasSubstr("from release 21.2.1 to " + BuiltChain().Newest().Text()));
+  EXPECT_THAT(version.out, HasSubstr(Format("from release %s to %s", sample::kRelease, BuiltChain().Newest().Text())));
 
   // A URL that cannot be read is the command line's fault, and is not quoted back.
   const std::pair<std::string, const char*> kUrls[] = {
@@ -658,6 +792,25 @@ TEST(RunnerUsage, ExitsWithTwo) {
       {"postgresql://ana:errada@[srv/db", "not one that the client library reads"},
       {"sqlserver:DSN=x;PWD={errada}", "HUBLODB_PASSWORD"},
       {"oracle:DSN=x; password =errada", "HUBLODB_PASSWORD"},
+      // Every key that holds a secret, and none other: see UrlsThatHoldNoSecret.
+      {"postgresql://ana@srv/db?sslpassword=errada", "HUBLODB_PASSWORD"},
+      {"sqlserver:DSN=x;KeystoreSecret=errada", "HUBLODB_PASSWORD"},
+      {"sqlserver:DSN=x;ClientKey=file:key.pem,errada", "HUBLODB_PASSWORD"},
+      // PostgreSQL's ODBC driver hands these to libpq.
+      {"sqlserver:DSN=x;pqopt={sslmode=require password=errada}", "HUBLODB_PASSWORD"},
+      {"oracle:DSN=x;D5={sslpassword=errada}", "HUBLODB_PASSWORD"},
+      {"oracle:DSN=x;pqopt={errada}", "the value of PQOPT is not one that the client library reads"},
+      // The driver manager takes the last, and the tools the first.
+      {"oracle:DSN=x;UID=vendas;uid =errada", "the ODBC connection string gives uid more than once"},
+      // The driver's logs would hold the password that the runner adds, whatever value turns them on or off.
+      {"sqlserver:DSN=x;Debug=0", "DEBUG sets the ODBC driver's log"},
+      {"oracle:DSN=x;B3=1", "B3 sets the ODBC driver's log"},
+      // The password that the runner adds would be read as part of the value or key before it.
+      {"sqlserver:DSN=x;Database={errada", "the value of Database opens a brace that does not close"},
+      {"oracle:DSN=x;Database={errada}};UID=u", "the value of Database opens a brace that does not close"},
+      {"sqlserver:DSN=x;Database={db}errada", "the value of Database goes on after its closing brace"},
+      {"oracle:DSN=x;errada", "after DSN, the ODBC connection string holds a part that is not KEY=VALUE"},
+      {"sqlserver:errada;UID=u", "at its start, the ODBC connection string holds a part that is not KEY=VALUE"},
   };
   for (const auto& [url, complaint] : kUrls) {
     for (const Lines& command : {Lines{"upgrade"}, Lines{"admin", "version"}}) {
@@ -670,33 +823,89 @@ TEST(RunnerUsage, ExitsWithTwo) {
   }
 }
 
+// A key decides, not a word: these reach their servers, and fail there only for the database that is not there.
+TEST(RunnerUsage, UrlsThatHoldNoSecret) {
+  const std::string missing = NewTempPath("app_passwords.fdb");
+  const std::string odbc = Format(
+      "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%d;Database=app_passwords;UID=postgres;"
+      "pqopt={application_name=password}",
+      PostgreSqlPort());
+  const std::string kUrls[] = {
+      "firebird:" + missing,
+      Format("firebird://SYSDBA@127.0.0.1:%d/%s", FirebirdPort(), missing),
+      Format("postgresql://postgres@127.0.0.1:%d/app_passwords?application_name=password", PostgreSqlPort()),
+      "oracle:" + odbc,
+      "sqlserver:" + odbc,
+  };
+  for (const std::string& url : kUrls) ExpectFailure(Hublodb({{"--database", url, "status"}}), "app_passwords");
+}
+
+// libpq's own words, at once: a server that is not there is no server that does not answer.
+TEST(RunnerLogin, SaysWhatTheClientLibraryFoundAtOnce) {
+  const std::string noServer = NewTempPath();
+  std::filesystem::create_directory(noServer);
+  const std::pair<std::string, const char*> kCases[] = {
+      {"postgresql://postgres@no-such-host.invalid/db", "could not translate host name \"no-such-host.invalid\""},
+      {Format("postgresql:///db?host=%s&port=29996", noServer),
+       "No such file or directory; Is the server running locally"},
+      {"postgresql://postgres@127.0.0.1/db?sslmode=bogus", "invalid sslmode value"},
+      {"postgresql://postgres@127.0.0.1/db?service=hublo-no-such-service", "hublo-no-such-service"},
+  };
+  for (const auto& [url, complaint] : kCases) {
+    const auto start = std::chrono::steady_clock::now();
+    ExpectFailure(Hublodb({{"--database", url, "status"}, {"HUBLODB_CONNECT_TIMEOUT=20"}}), complaint);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << url;
+  }
+}
+
+// The server's words say only that no password came; the user is told where it comes from.
+TEST(RunnerLogin, SaysWhereThePasswordComesFrom) {
+  const std::pair<std::string, const char*> kCases[] = {
+      {Format("firebird://SYSDBA@127.0.0.1:%d/%s", FirebirdPort(), NewTempPath(".fdb")), "ISC_PASSWORD"},
+      {Format("postgresql://postgres@127.0.0.1:%d/postgres", PostgreSqlPort()), "PGPASSWORD or a password file"},
+  };
+  for (const auto& [url, means] : kCases) {
+    ExpectFailure(
+        Hublodb({{"--database", url, "status"},
+                 {"HUBLODB_PASSWORD=", "ISC_PASSWORD=", "PGPASSWORD=", "PGPASSFILE=" + NewTempPath().string()}}),
+        Format("no password was given: it comes from HUBLODB_PASSWORD, or from %s", means));
+  }
+}
+
 TEST(Chain, RefusesAGap) {
   const auto folder = NewTempPath();
   std::filesystem::create_directory(folder);
-  std::filesystem::copy(runner::PluginFolder() / "upg_21_3_0.so", folder / "upg_21_2_9.so");
-  std::filesystem::copy(runner::PluginFolder() / "upg_21_3_1.so", folder);
-  EXPECT_THAT(ErrorOf([&] { runner::Chain(folder, {"upg_21_2_9", "upg_21_3_1"}); }), HasSubstr("starts from 21.3.0"));
+  const Lines kept = {PluginName(AfterSteps(1)), PluginName(AfterSteps(3))};
+  for (const std::string& name : kept) std::filesystem::copy(runner::PluginFolder() / (name + ".so"), folder);
+  EXPECT_THAT(ErrorOf([&] { runner::Chain(folder, kept); }), HasSubstr("starts from " + AfterSteps(2).Text()));
 }
 
 // A release folder that was removed or renamed leaves its plug-in among those that the build makes.
 TEST(Chain, LoadsOnlyThePluginsThatTheSourcesBuild) {
   const auto folder = NewTempPath();
   std::filesystem::copy(runner::PluginFolder(), folder);
-  std::filesystem::copy(folder / "upg_23_3_0.so", folder / "upg_23_4_0.so");
+  const auto plugins = BuiltChain().Plugins();
+  const runner::Release newest = plugins.back().release;
+  std::filesystem::copy(folder / (PluginName(newest) + ".so"), folder / (PluginName(PastTheNewest()) + ".so"));
   std::vector<std::string> built = runner::BuiltSteps();
-  EXPECT_EQ(runner::Chain(folder, built).Newest().Text(), "23.3.0");
-  built.pop_back();
-  EXPECT_EQ(runner::Chain(folder, built).Newest().Text(), "23.2.1");
-  std::filesystem::remove(folder / "upg_22_1_0.so");
-  EXPECT_THAT(ErrorOf([&] { runner::Chain{folder}; }), HasSubstr("upg_22_1_0.so is missing"));
+  EXPECT_EQ(runner::Chain(folder, built).Newest().Text(), newest.Text());
+  std::erase(built, PluginName(newest));
+  EXPECT_EQ(runner::Chain(folder, built).Newest().Text(), plugins.back().anterior.Text());
+  const std::string middle = PluginName(plugins[plugins.size() / 2].release) + ".so";
+  std::filesystem::remove(folder / middle);
+  EXPECT_THAT(ErrorOf([&] { runner::Chain{folder}; }), HasSubstr(middle + " is missing"));
 }
 
 TEST(Progress, StaysOnOneLineOfATerminal) {
   std::ostringstream out;
-  runner::Progress progress(out, true, 57);
-  progress.BeginRelease(runner::Release("21.3.0"));
+  const std::size_t releases = BuiltChain().Plugins().size();
+  runner::Progress progress(out, true, releases);
+  progress.BeginRelease(AfterSteps(1));
   progress.Show("Criando tabela");
-  EXPECT_THAT(out.str(), testing::AllOf(HasSubstr("[1/57] 21.3.0 Criando tabela"), Not(HasSubstr("\n"))));
+  EXPECT_THAT(
+      out.str(),
+      testing::AllOf(HasSubstr(Format("[1/%d] %s Criando tabela", static_cast<int>(releases), AfterSteps(1).Text())),
+                     Not(HasSubstr("\n"))));
 }
 
 }  // namespace

@@ -32,12 +32,19 @@ TEST_P(Release21_4_0, TheCaptchaAddressMovesOnlyWhenBothAddressesAreSet) {
   };
   Exec("INSERT INTO QUEBRACAPTCHA (CODIGOQUEBRACAPTCHA, ORIGEMQUEBRA, URLQUEBRACAPTCHA) VALUES (3, 0, 'own')");
 
+  // The user is told why the address stays, as no later run comes back to it.
+  const auto kept = testing::Contains(
+      "Endereço do captcha mantido como está: HUBLODB_CAPTCHA_OLD_URL e HUBLODB_CAPTCHA_NEW_URL não estão ambos definidos");
+
   const ScopedSetting from("HUBLODB_CAPTCHA_OLD_URL", kOld);
   Upgrade();
   EXPECT_THAT(addresses(), ElementsAre(kOld, kOld, "own"));
+  EXPECT_THAT(messages, kept);
   const ScopedSetting to("HUBLODB_CAPTCHA_NEW_URL", kNew);
   Upgrade();
   EXPECT_THAT(addresses(), ElementsAre(kNew, kOld, "own"));
+  EXPECT_THAT(messages, Not(kept));
+  EXPECT_THAT(messages, testing::Contains("Atualizando tabela QUEBRACAPTCHA.URLQUEBRACAPTCHA..."));
 }
 
 TEST_P(Release21_4_0, OnlyJobParametersOfTheOldLayoutAreDropped) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/support/database_test.h"
 
 namespace hublo::test {
@@ -17,6 +19,28 @@ TEST_P(Release21_6_2, AccountNumbersBecomePlainDigits) {
   EXPECT_THAT(Select("SELECT NUMEROCONTA FROM CHEQUE ORDER BY 1"), ElementsAre("123456789012", "45871"));
   EXPECT_THAT(Select("SELECT DISTINCT NUMEROCONTA FROM FUNCIONARIO"), ElementsAre("987654321098"));
   EXPECT_THAT(Schema("CHEQUE"), Contains("NUMEROCONTA VARCHAR(30) NOT NULL"));
+}
+
+// Each key comes down and up on its own, in this order, and says so.
+TEST_P(Release21_6_2, TheKeysOverTheAccountNumberComeDownAndUpInTurn) {
+  Upgrade();
+  const auto first = std::ranges::find(messages, "Deletando FKCHEQUEESTABAGENCIA da Tabela CHEQUE...");
+  const auto last = std::ranges::find(messages, "Criando FKCHEQUEESTABAGENCIA da Tabela CHEQUE...");
+  ASSERT_LT(first, last);
+  EXPECT_THAT(
+      Lines(first, last + 1),
+      ElementsAre("Deletando FKCHEQUEESTABAGENCIA da Tabela CHEQUE...", "Deletando PK da Tabela CHEQUE...",
+                  "Mudando o Tipo do Campo NUMEROCONTA da Tabela CHEQUE...", "Deletando PK da Tabela ESTABAGENCIA...",
+                  "Mudando o Tipo do Campo NUMEROCONTA da Tabela ESTABAGENCIA...",
+                  "Criando PK da Tabela ESTABAGENCIA...", "Removendo View FUNCIONARIO...",
+                  "Mudando o Tipo do Campo NUMEROCONTA da Tabela FUNCCONTRATO...", "Criando View FUNCIONARIO...",
+                  "Mudando o Tipo do Campo NUMEROCONTA da Tabela REDUCAOCONTRATOTRABALHO...",
+                  "Criando PK da Tabela CHEQUE...", "Criando FKCHEQUEESTABAGENCIA da Tabela CHEQUE..."));
+  EXPECT_THAT(
+      Schema("CHEQUE"),
+      Contains("PKCHEQUE primary (CODIGOEMPRESA, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMEROCHEQUE, CODIGOESTAB)"));
+  EXPECT_THAT(Schema("ESTABAGENCIA"),
+              Contains("PKESTABAGENCIA primary (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA)"));
 }
 
 TEST_P(Release21_6_2, TheImportJobAndTheBalanceCheckDependOnWhatIsSetUp) {

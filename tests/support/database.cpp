@@ -64,6 +64,32 @@ const runner::Plugin& PluginOf(std::string_view release) {
   return BuiltChain().Between(runner::Release(sample::kRelease), runner::Release(release)).back();
 }
 
+runner::Release AfterSteps(std::size_t steps) {
+  const auto plugins = BuiltChain().Plugins();
+  if (steps > plugins.size())
+    throw Erro(Format("the chain has %d steps, not %d", static_cast<int>(plugins.size()), static_cast<int>(steps)));
+  return steps == 0 ? plugins.front().anterior : plugins[steps - 1].release;
+}
+
+runner::Release BeforeTheSample() {
+  return runner::Release(Format("%d.1.0", std::stoi(std::string(sample::kRelease)) - 1));
+}
+
+runner::Release NotInTheChain() {
+  const auto plugins = BuiltChain().Plugins();
+  for (std::size_t next = 1; next < plugins.size(); ++next) {
+    const std::string release = plugins[next - 1].release.Text();
+    const std::size_t last = release.rfind('.') + 1;
+    const runner::Release after(Format("%s%d", release.substr(0, last), std::stoi(release.substr(last)) + 1));
+    if (after < plugins[next].release) return after;
+  }
+  throw Erro("the chain leaves out no release between its first and its newest");
+}
+
+runner::Release PastTheNewest() {
+  return runner::Release(Format("%d.1.0", std::stoi(BuiltChain().Newest().Text()) + 1));
+}
+
 Database::Database(TTipoCon server)
     : server(server), name(server == TTipoCon::Firebird ? NewTempPath(".fdb") : NewTempPath().filename()) {}
 

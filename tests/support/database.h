@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,13 @@ namespace hublo::test {
 /// The plug-ins of this build.
 const runner::Chain& BuiltChain();
 const runner::Plugin& PluginOf(std::string_view release);
+/// Where the chain's first `steps` steps take the sample, whichever releases the chain holds; 0 is the sample's own.
+runner::Release AfterSteps(std::size_t steps);
+/// Releases that no plug-in has: one older than the sample's, one between the first step's and the newest, and one
+/// newer than the newest.
+runner::Release BeforeTheSample();
+runner::Release NotInTheChain();
+runner::Release PastTheNewest();
 
 /// A throw-away database on embedded Firebird or on the private PostgreSQL server.
 class Database {

@@ -60,10 +60,12 @@ std::string OnlyIn(const Lines& these, const Lines& others, std::string_view mar
 }  // namespace
 
 void HideClockTimes(host::Rows& rows) {
+  // A step may write today's date at midnight; a run that crosses midnight then reads it a day and more after it.
+  constexpr auto kRecent = std::chrono::days(2);
   for (auto& row : rows.values) {
     for (Variant& value : row) {
       const auto* instant = std::get_if<DataHora>(&value.Valor());
-      if (instant != nullptr && std::chrono::abs(host::Now() - *instant) < std::chrono::days(1)) value = "now";
+      if (instant != nullptr && std::chrono::abs(host::Now() - *instant) < kRecent) value = "now";
     }
   }
 }

@@ -5,6 +5,8 @@
 namespace hublo {
 namespace {
 
+// The release's own rule leaves the new fields empty and drops the lawsuit data with their table; they are copied
+// first, so that no agreement loses its lawsuit.
 void TrazerOProcessoParaODissidio(TnDMConvBase& conv) {
   const auto criar = [&](const Campo& campo, Posicao posicao) {
     conv.IncProgresso(Format("Criando campo %s na tabela SINDDISSIDIO...", campo.nome));

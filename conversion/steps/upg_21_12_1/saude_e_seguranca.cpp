@@ -41,7 +41,8 @@ void ExcluirTransacoesInvalidas(TnDMConvBase& conv) {
 
 /// Deletes the assessments whose `campo` holds a value that the employee did not have when the condition started, nor
 /// at any time after: a reclassification, a transfer or a new position after the start leaves the assessment right.
-/// Without a history up to the start, what the employee had then is unknown, and the assessment stays.
+/// Without a history up to the start, what the employee had then is unknown, and the assessment stays. The release's
+/// own rule keeps only the values held at the start, and so deletes assessments that are right.
 std::string SqlExcluirDivergentes(std::string_view campo, std::string_view historico, std::string_view data) {
   const auto doFuncionario = [&](std::string_view alias) {
     return Format(

@@ -131,7 +131,8 @@ void CriarNumeroDoProcessoNoLocal(TnDMConvBase& conv) {
   conv.CriarCampo("FUNCLOCAL", {"NUMEROPROCESSO", ftString, 20}, Posicao{19});
 }
 
-// A field cannot be widened while the view reads it.
+// The view is made again to show the new field. The release widens two fields while the view is gone, so that the
+// framework has no view to take down and put back around each widening, where the server needs that.
 void RecriarVisaoComTempoDeResidencia(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando campo TMPRESID na tabela FUNCPESSOA...");

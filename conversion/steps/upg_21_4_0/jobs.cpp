@@ -7,14 +7,19 @@ namespace {
 
 constexpr std::string_view kValores = "JOBCONFIGURACAODETPARAM";
 
-// An address that the user has changed stays.
+// An address that the user has changed stays. Without both addresses nothing moves, and no later run of the step
+// comes back to it, so the user is told.
 void AtualizarEnderecoDoCaptcha(TnDMConvBase& conv) {
   const TnConfig config = nConfig();
 
   conv.Reconectar();
   EmTransacao(conv, [&] {
     conv.IncProgresso("Atualizando tabela QUEBRACAPTCHA.URLQUEBRACAPTCHA...");
-    if (config.urlAntigaDoCaptcha.empty() || config.urlNovaDoCaptcha.empty()) return;
+    if (config.urlAntigaDoCaptcha.empty() || config.urlNovaDoCaptcha.empty()) {
+      conv.IncProgresso(Format("Endereço do captcha mantido como está: %s e %s não estão ambos definidos",
+                               kConfigUrlAntigaDoCaptcha, kConfigUrlNovaDoCaptcha));
+      return;
+    }
     conv.ExecutarSQL(SqlUpdate("QUEBRACAPTCHA", {{"URLQUEBRACAPTCHA", config.urlNovaDoCaptcha}},
                                {{"ORIGEMQUEBRA", 0}, {"URLQUEBRACAPTCHA", config.urlAntigaDoCaptcha}}),
                      {neKeyViolation});

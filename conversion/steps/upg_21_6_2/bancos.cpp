@@ -9,13 +9,23 @@ void MudarContaParaTexto(TnDMConvBase& conv, std::string_view tabela) {
   conv.MudarTipoCampo(tabela, "NUMEROCONTA", ftString, 30);
 }
 
-// The foreign key ties the number of two tables that are re-typed one after the other, and the view is made anew.
+// The keys that hold the number come down and up around it in this order, each with its message, so that the re-type
+// finds none of its own to handle; the view is made anew.
 void MudarNumerosDeConta(TnDMConvBase& conv) {
+  constexpr std::string_view kChaveDaConta = "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA";
+
   conv.Reconectar();
   conv.IncProgresso("Deletando FKCHEQUEESTABAGENCIA da Tabela CHEQUE...");
   conv.DeletarCONSTRAINTS("CHEQUE", "FKCHEQUEESTABAGENCIA");
+  conv.IncProgresso("Deletando PK da Tabela CHEQUE...");
+  conv.DeletarPRIMARYKEY("CHEQUE");
   MudarContaParaTexto(conv, "CHEQUE");
+
+  conv.IncProgresso("Deletando PK da Tabela ESTABAGENCIA...");
+  conv.DeletarPRIMARYKEY("ESTABAGENCIA");
   MudarContaParaTexto(conv, "ESTABAGENCIA");
+  conv.IncProgresso("Criando PK da Tabela ESTABAGENCIA...");
+  conv.CriarPRIMARYKEY("ESTABAGENCIA", kChaveDaConta);
 
   conv.IncProgresso("Removendo View FUNCIONARIO...");
   conv.DeletarVisao("FUNCIONARIO");
@@ -25,9 +35,10 @@ void MudarNumerosDeConta(TnDMConvBase& conv) {
 
   MudarContaParaTexto(conv, "REDUCAOCONTRATOTRABALHO");
 
+  conv.IncProgresso("Criando PK da Tabela CHEQUE...");
+  conv.CriarPRIMARYKEY("CHEQUE", "CODIGOEMPRESA, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMEROCHEQUE, CODIGOESTAB");
   conv.IncProgresso("Criando FKCHEQUEESTABAGENCIA da Tabela CHEQUE...");
-  conv.CriarCONSTRAINTS("CHEQUE", "FKCHEQUEESTABAGENCIA",
-                        "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA", "ESTABAGENCIA");
+  conv.CriarCONSTRAINTS("CHEQUE", "FKCHEQUEESTABAGENCIA", kChaveDaConta, "ESTABAGENCIA");
 }
 
 void PreencherConvenioDeHoleriteDoBanco237(TnDMConvBase& conv) {

@@ -22,7 +22,8 @@ void DetalharAjustesDoMS(TnDMConvBase& conv) {
 }
 
 // The new decimal takes the place of the hundreds, so a reduction of 100% or more no longer fits. Only the user can
-// tell what such an exception should hold; emptied, it would tax the whole base.
+// tell what such an exception should hold; emptied, it would tax the whole base. So the step refuses them, where the
+// release's own rule empties them.
 void RecusarReducoesQueNaoCabem() {
   // The whole key, since rows that differ only by state or person would otherwise read alike.
   constexpr std::string_view kChave =

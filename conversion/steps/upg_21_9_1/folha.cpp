@@ -77,7 +77,8 @@ void InserirSituacoesGeradoras(TnDMConvBase& conv) {
 }
 
 /// Takes from the old catalogue the situations that an accident names and the new one lacks. A text too long for the
-/// description is kept whole in APLICACAO.
+/// description is kept whole in APLICACAO. The release's own rule drops the old catalogue whole; these are kept so
+/// that no accident loses its situation.
 void CopiarSituacoesEmUso(TnDMConvBase& conv) {
   const auto faltantes = ExecutarSQL(
       "SELECT CODIGOSITUACAO, DESCRICAO, DATAINICIAL, DATAFINAL FROM CATSITGERADORADOENCA D"

@@ -72,7 +72,8 @@ void CriarCampoTributarOutrasAtividades(TnDMConvBase& conv) {
 }
 
 // The kind of login passes from the automatic routine to the options of each company that the routine serves; the
-// others start at 1. The field comes first, so that the routine's table is dropped only once its values are copied.
+// others start at 1, where the release's own rule sets 1 for every company and loses the kind chosen. The field comes
+// first, so that the routine's table is dropped only once its values are copied.
 void LevarTipoLoginParaAsOpcoes(TnDMConvBase& conv) {
   constexpr std::string_view kDaRotina =
       "(SELECT MAX(T.TIPOLOGIN) FROM CFGAUTOSNACIONALTRANSMIT T JOIN CFGAUTOSNACIONALEMPRESA E"

@@ -56,7 +56,8 @@ void TrocarChaveDoDissidioDaEmpresa(TnDMConvBase& conv) {
       "update FUNCSALARIO set CODIGOSINDDISSIDIOEMP = CODIGOSINDDISSIDIO where CODIGOSINDDISSIDIOEMP is null");
   conv.DeletarCampo("FUNCSALARIO", "CODIGOSINDDISSIDIO");
 
-  // The old field had no foreign key, so it may name an agreement that does not cover the company.
+  // The old field had no foreign key, so it may name an agreement that does not cover the company. The release's own
+  // rule carries no period's agreement over; the ones that the new key can take are kept.
   conv.Reconectar();
   conv.IncProgresso("Executando manutenção criando campo na tabela PERIODOCALCULO");
   conv.CriarCampo(

@@ -25,7 +25,8 @@ void CriarOrigemDoCalculoDasFerias(TnDMConvBase& conv) {
   conv.CriarCampo("RECIBOFERIAS", {"ORIGEMCALCULO", ftSmallint}, Posicao{33});
 }
 
-// The old field goes only once the new one has its codes.
+// The old field goes only once the new one has its codes. The release's own rule gives every row 0, which loses each
+// configuration's code and which the new key refuses for a second one; each keeps its code instead.
 void TrocarChaveDaConfiguracaoDeGuias(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Removendo PK da Tabela CFGAUTOMGUIAS...");

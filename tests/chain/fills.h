@@ -1,0 +1,195 @@
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+namespace hublo::test {
+
+/// The value of another field of the same row, as it was before the step.
+struct FromField {
+  std::string_view name;
+};
+
+/// The first day of the month of another field of the same row, as it was before the step.
+struct MonthOf {
+  std::string_view name;
+};
+
+/// A value that the census planted elsewhere and the step moves here, which the census follows as it follows any move.
+struct Moved {};
+
+/// What a release writes into a field that it adds, on the census's rows that were there before it: a value as the
+/// census reads it, or one of the above. A fill that depends on a row's data gives what it gives for the census's rows.
+struct Fill {
+  std::string_view release;
+  std::string_view table;
+  std::string_view column;
+  std::variant<std::string_view, FromField, MonthOf, Moved> value;
+};
+
+inline constexpr Fill kFills[] = {
+    {"21.3.0", "FUNCCONTRATOPRE", "CODIGOFUNCCONTRIX", FromField{"CODIGOFUNCCONTR"}},
+    {"21.3.2", "ESOCIALDADOSS1299", "INDEXCAPURS1250", "0"},
+    {"21.3.2", "ESOCIALTRANSACAO", "VERSAOLEIAUTEESOCIAL", "6"},
+    {"21.3.2", "FILPROCAMBIENTEDISTINTO", "INDEXCAPURS1250", "0"},
+    {"21.3.2", "INSSCOMPDET", "VALORCOMPORIG", "0"},
+    {"21.4.0", "ECFCONTAPARTEB", "ORIGEMDADO", "2"},
+    {"21.4.1", "ESOCIALRET5013BASEPERANTE", "SEQESTABLOT", "1"},
+    {"21.4.1", "ESOCIALRET5013BASEPERAPUR", "SEQESTABLOT", "1"},
+    {"21.4.1", "ESOCIALRET5013DPSPERANTE", "SEQESTABLOT", "1"},
+    {"21.4.1", "ESOCIALRET5013DPSPERAPUR", "SEQESTABLOT", "1"},
+    {"21.4.1", "ESOCIALRET5013INFBPERANTE", "SEQESTABLOT", "1"},
+    {"21.4.1", "ESOCIALRET5013INFODPSPERANTE", "SEQESTABLOT", "1"},
+    {"21.4.1", "FUNCAVISOPREVIO", "AVOS13PROP", "0"},
+    {"21.4.1", "JOBCONFIGSERVICO", "EHXMLANTIGO", "1"},
+    {"21.4.1", "RESCISAO", "AVOS13PROP", "0"},
+    {"21.4.1", "RESCISAOSIMUL", "AVOS13PROP", "0"},
+    // No council acronym of the census holds CRM or CREA.
+    {"21.5.1", "CONSELHOPROFIS", "TIPOCONSELHOPROFIS", "0"},
+    {"21.6.0", "FUNCCONTRATOPRE", "TERMOCONSENTIMENTO", "0"},
+    {"21.6.0", "USUARIO", "ACEITETERMO", "0"},
+    {"21.6.2", "CFOPPERDCOMP", "GERARETIDOS", "0"},
+    {"21.6.2", "OPCAOSPEDCTBDET", "FORMAGERACAOPLANOCONTA", "2"},
+    {"21.7.0", "CFGDMPLCONTA", "DETALHARHISTORICO", "0"},
+    {"21.7.0", "FUNCCATSST", "ULTIMODIATRAB", FromField{"DATAAFAST"}},
+    {"21.7.0", "FUNCPERCALCULO", "SEQFUNCSALARIO", "1"},
+    {"21.7.0", "FUNCSALARIO", "SEQ", "1"},
+    {"21.7.0", "FUNCSALARIOPROF", "SEQFUNCSALARIO", "1"},
+    {"21.7.0", "HISTCALCULOMENSAL", "SEQFUNCSALARIO", "1"},
+    {"21.7.0", "JOBCONFIGSERVICO", "IMPRELAC", "1"},
+    {"21.7.0", "PESQUISA", "DATAHORAHOMOLOGADO", FromField{"DATAHOMOLOGADO"}},
+    {"21.7.0", "REAJUSTESALCONF", "SEQFUNCSALARIO", "1"},
+    {"21.7.1", "ESOCIALDADOSS1299", "TRANSDCTFWEB", "0"},
+    {"21.7.1", "FILPROCAMBIENTEDISTINTO", "TRANSDCTFWEB", "0"},
+    {"21.7.1", "LAYOUTCUSTOINDFOLHA", "MASCARACLASSIFNIVEL", "99.999.999.999"},
+    {"21.7.1", "OPCAOSPEDCTBDET", "HOUVEMUDANCASOCSIMPLES", "0"},
+    {"21.8.0", "ANUIDADEHIST", "DATAEFEITO", FromField{"DATAINICIAL"}},
+    {"21.8.0", "FAIXAVALORADICIONALHIST", "DATAEFEITO", FromField{"DATAINICIAL"}},
+    {"21.8.0", "FUNCAMBTRAB", "DATAFINAL", "2100-12-31"},
+    {"21.8.0", "SINDCONTRIB", "DATAEFEITO", FromField{"DATAINICIAL"}},
+    {"21.8.0", "SINDCONVENCAO", "DATAEFEITO", FromField{"DATAINICIAL"}},
+    {"21.8.0", "SINDNORMATIVO", "DATAEFEITO", FromField{"DATAINICIAL"}},
+    {"21.8.3", "BANCO", "POSTOBENEFICIARIO", "0"},
+    {"21.8.3", "CALCAUTOARQEDOC", "NOMERELATORIO", "nfpaRREnvelPgtoGrafico"},
+    // From the latest SPED option of the company, over the fill of 2.
+    {"21.8.3", "CFGEMPRESACTB", "FORMAGERACAOPLANOCONTA", Moved{}},
+    {"21.8.3", "CFGPPPSST", "POSSUIPCMSO", "1"},
+    {"21.8.3", "EFDAJUSTEBASECALCCONTRIBAPUR", "INCIDENCIAAJUSTECST", "1;2;3"},
+    // From the latest EFD option of the establishment.
+    {"21.8.3", "EFDAJUSTEBASECALCCONTRIBAPUR", "RECEITAENQUADEXCLUSAOBC", Moved{}},
+    {"21.8.3", "TOTALSSIMPLESFEDERALRESUMO", "DEBTRANSFANT", "0"},
+    {"21.9.0", "HISTORICOCTB", "STATUS", "0"},
+    {"21.9.1", "EVENTO", "TETOREMUN", "0"},
+    {"21.9.1", "EVENTOHISTORICO", "TETOREMUN", "0"},
+    {"21.9.1", "LAUDOMEDICOSST", "EPIEFICAZ", "0"},
+    // No guide of the census is a known one.
+    {"21.10.0", "CALCAUTOARQEDOC", "TIPOGUIA", "0"},
+    {"21.10.0", "DEBITOESTADUAL", "STATUSINTEGRACAOKOV", "0"},
+    {"21.10.0", "DEBITOFEDERAL", "STATUSINTEGRACAOKOV", "0"},
+    {"21.10.0", "DEBITOMUNICIPAL", "STATUSINTEGRACAOKOV", "0"},
+    {"21.10.0", "OPCAOEFD", "CONTROLADIFERIMENTO", "0"},
+    {"21.10.0", "TERCEIROPGTO", "VALORDEDUZIRINSSCARNE", "0"},
+    {"21.10.1", "JOBCONFIGSERVICO", "EXIBIRJOBPORMODULOS", "0"},
+    {"21.10.1", "SINDCONVENCAO", "APPACORDO", "0"},
+    // From the optional admission data.
+    {"21.11.0", "DADOSOBRIGATORIOSADMISSAO", "EXPEDCTPS", Moved{}},
+    {"21.11.0", "FUNCCONTRATOPRE", "ORIGEMADMISSAO", "0"},
+    {"21.11.0", "SINDCONVENCAO", "PAGAMENTO13SALHORISTA", "0"},
+    {"21.11.1", "CONTADOR", "TRANSFERIDOOUSECUNDARIO", "0"},
+    {"21.11.1", "TOTALEFDDIFERIDOPERANT", "SEQDEB", "0"},
+    {"21.11.1", "TOTALEFDDIFERIDOPERANTESTAB", "SEQDEB", "0"},
+    // From the work place in force on the condition start: the next two.
+    {"21.12.0", "ESOCIALDADOSS2240", "CLASSIFORGAN", Moved{}},
+    {"21.12.0", "LAUDOMEDICOSSTFUNC", "CLASSIFORGAN", Moved{}},
+    // From the later of the admission and the phase-in date: the next two.
+    {"21.12.0", "ESOCIALDADOSS2240", "DATAINICIOCONDICAO", Moved{}},
+    {"21.12.0", "LAUDOMEDICOSSTFUNC", "DATAINICIOCONDICAO", Moved{}},
+    // DESCRICAO under its new name.
+    {"21.12.0", "TABSSIMPLES", "DESCRICAOTAB", Moved{}},
+    {"21.12.1", "JOBCONFIGSERVICO", "RECUPERAREXECUCAO", "0"},
+    // From the lawsuit data of the agreement: the next three.
+    {"21.12.1", "SINDDISSIDIO", "PROCESSO", Moved{}},
+    {"21.12.1", "SINDDISSIDIO", "PROCESSOANO", Moved{}},
+    {"21.12.1", "SINDDISSIDIO", "VARAJCJ", Moved{}},
+    {"21.12.1", "SINDNORMATIVO", "CODIGOSINDDISSIDIO", "0"},
+    {"22.1.0", "FUNCCONTRATOPRE", "GERARPRELIMINAR", "0"},
+    // From the optional admission data: the next two.
+    {"22.2.1", "DADOSOBRIGATORIOSADMISSAO", "REGIMEPREV", Moved{}},
+    {"22.2.1", "DADOSOBRIGATORIOSADMISSAO", "REGIMETRAB", Moved{}},
+    {"22.2.1", "OPCAOCONTPATRONAL", "TRIBUTAROUTRASATIVIDADES", "0"},
+    // The routine's login kind, where the release's own rule writes 1.
+    {"22.2.1", "OPCAOSSIMPLESFEDERAL", "TIPOLOGIN", Moved{}},
+    {"22.3.0", "JOBCONFIGSERVICO", "RECUPERACAOPROCEDIMENTO", "5"},
+    {"22.4.0", "CFGPERFORMANCE", "MODULO", "0"},
+    {"22.4.0", "CFGPERFORMANCE", "TIPO", "?"},
+    {"22.4.0", "FUNCSALARIO", "CODIGOSINDDISSIDIOEMP", FromField{"CODIGOSINDDISSIDIO"}},
+    // The union norm's agreement.
+    {"22.4.0", "HISTCALCULOMENSAL", "CODIGOSINDDISSIDIO", Moved{}},
+    // LOGDESATIVACAO under its new name.
+    {"22.4.0", "JOBCONFIGURACAO", "LOGUSUARIO", Moved{}},
+    // The union norm's agreement.
+    {"22.4.0", "NORMATIVODET", "CODIGOSINDDISSIDIO", Moved{}},
+    {"22.4.0", "REAJUSTESALCONF", "CODIGOSINDDISSIDIO", "0"},
+    {"22.4.0", "RELACPRODUTOFORNEC", "STATUS", "0"},
+    {"22.4.0", "SINDDISSIDIO", "DATAALTERACAO", FromField{"DATAHOMOLOGACAO"}},
+    {"22.4.0", "SINDDISSIDIOEMPRESA", "CODIGOSINDDISSIDIOEMP", FromField{"CODIGOSINDDISSIDIO"}},
+    // DADOSMARCACAOVERIFICACAO under its new name.
+    {"22.4.1", "JOBBUILD", "LOGUSUARIO", Moved{}},
+    {"22.4.1", "LCTOFISENTSPEDC500", "VALORSERVNAOTRIB", "0"},
+    {"22.4.1", "LCTOFISSAISPEDC500", "VALORSERVNAOTRIB", "0"},
+    // No census list of events names 1299.
+    {"22.4.2", "CFGCALCAUTOCALCULO", "TRANSDCTFWEB", "0"},
+    {"22.5.1", "CFGEMPRESACTB", "INFORMACODIGOKOV", "0"},
+    {"22.6.0", "FUNCPLANOSAUDEDESPESA", "COMPET", MonthOf{"DATA"}},
+    {"22.6.0", "OPCAOICMSAM", "PORTEEMPRESA", "0"},
+    {"22.6.0", "OPCAOSISTEMA", "PERMITEDUPLICARPESSOA", "0"},
+    {"22.6.0", "OPCAOSISTEMA", "USARMONITORTRANSMISSAOEVENTO", "0"},
+    // Where the release's own rule writes 0.
+    {"22.6.1", "CFGAUTOMGUIAS", "CODIGOCONFIGGUIAAUTOMATIZADA", FromField{"CODIGOCONFIG"}},
+    {"22.7.1", "LISTAGUIAAUTOMATIZADA", "ARREDONDAMENTO", "0"},
+    {"22.7.1", "LISTAGUIAAUTOMATIZADA", "ENVIOAUTOEDOC", "0"},
+    {"22.8.0", "TERCEIROBANCO", "ATIVORET", "0"},
+    {"22.8.2", "OPCAOICMSTO", "PORTEEMPRESA", "0"},
+    // Where the release's own rule writes 0: the next three.
+    {"22.8.2", "TOTALICMSRRDEBESPECIAIS", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
+    {"22.9.0", "OUTRAOPERACAOICMSAM", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
+    {"22.9.0", "OUTRAOPERACAOICMSRR", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
+    {"22.9.0", "SIMPLESNACIONALFILATRANSLOG", "DATAEHORAAT", FromField{"DATAEHORA"}},
+    {"22.9.0", "SIMPLESNACIONALFILATRANSMIT", "DATAEHORAAT", FromField{"DATAEHORA"}},
+    // Where the release's own rule writes 0.
+    {"22.9.0", "TOTALICMSAMDEBESPECIAIS", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
+    // CODIGOEMPRESA under its new name.
+    {"22.10.0", "CFGAUTOMGUIAS", "CODIGOEMPRESACFG", Moved{}},
+    {"22.10.0", "CFGSPEDFIS", "REGC170", "0"},
+    {"22.10.0", "FUNCCATSST", "HOUVEAFAST", "0"},
+    {"22.10.0", "OPCAOICMSMG", "CREDPRESTRANSPORTES", "0"},
+    {"22.10.0", "OUTRAOPERACAOICMSMG", "ORIGEMDADO", "0"},
+    {"22.11.0", "CFGIMPSPEDFISOUTROS", "IMPCFOP59296929", "1"},
+    // The company's PIS rate is above 0.
+    {"22.11.0", "ESOCIALCFG", "INDTRIBFOLHAPIS", "1"},
+    {"22.11.0", "OPCAOSISTEMA", "UTILIZAPROXY", "0"},
+    {"22.11.0", "RESCISAO", "REMUNAPOSDESLIG", "0"},
+    {"22.11.0", "RESCISAOSIMUL", "REMUNAPOSDESLIG", "0"},
+    {"22.11.0", "SUBTRIBUTINSCRESTAD", "DIAVENCIMENTODIFAL", FromField{"DIAVENCIMENTO"}},
+    {"22.11.1", "FUNCAVISOPREVIO", "REMUNAPOSDESLIG", "0"},
+    {"22.11.1", "OPCAOSISTEMA", "BLOQUEARACESSOVERSAODIFERENTE", "0"},
+    {"22.12.0", "ESTAB", "UTILIZAFDTABLE", "0"},
+    {"22.12.0", "OPCAOSISTEMA", "PERMITEACESSOSATENDENTE", "0"},
+    {"23.1.0", "ATIVFEDERAL", "DATAINICIAL", "1900-01-01"},
+    {"23.1.0", "CFGAUTOSNACIONAL", "PUBLICARDEMONSTRATIVO", "0"},
+    {"23.1.0", "CFGEMPRESAPAT", "DEPRECIACAORETROATIVA", "0"},
+    {"23.1.0", "CFGIMPNFEOUTROS", "IMPORTARFCPPRODUTO", "0"},
+    {"23.1.0", "LCTOFISENTSPEDC191", "SEQ", "1"},
+    {"23.1.0", "LCTOFISSAISPEDC191", "SEQ", "1"},
+    {"23.1.0", "OPCAOICMSRJ", "CREDPRESTRANSP", "0"},
+    // No company of the census had an event that blocks it.
+    {"23.2.0", "ESOCIALCFG", "BLOQUEIOESOCIAL", "1"},
+    {"23.2.0", "OPCAOICMSMG", "REGIMEESPECIALAUTOMATIZADO", "0"},
+    {"23.2.0", "OPCAOICMSSP", "CREDPRESTRANSPORTES", "0"},
+    {"23.3.0", "INCENTIVOAM", "FORMACALCULOFATOR", "0"},
+    {"23.3.0", "INCENTIVOAM", "GERARCOMPLEMENTAR", "1"},
+    {"23.3.0", "OPCAOICMSES", "CREDPRESTRANSPORTES", "0"},
+    {"23.3.0", "OUTRAOPERACAOICMSES", "ORIGEMDADO", "0"},
+};
+
+}  // namespace hublo::test
