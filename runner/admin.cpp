@@ -347,17 +347,16 @@ class Administration {
     } catch (const UsageError&) {
       throw;
     } catch (const std::exception& error) {
-      const auto signal = host::TakeUpStop();
+      const auto stop = host::TakeUpStop();
       std::string what;
       try {
         what = left();
       } catch (const std::exception& unknown) {
         what = Format("what is left of it could not be told: %s", unknown.what());
       }
-      if (signal) {
-        std::cerr << Format("hublodb: the %s was stopped; %s (%s)\n", operation, what, host::SignalName(*signal))
-                  << std::flush;
-        host::EndBy(*signal);
+      if (stop) {
+        std::cerr << Format("hublodb: the %s was stopped; %s (%s)\n", operation, what, stop->Text()) << std::flush;
+        host::EndAsStopped(*stop);
       }
       throw Erro(Format("the %s failed, and %s: %s", operation, what, Told(error.what())));
     }
@@ -393,10 +392,7 @@ class Administration {
   std::string command_;
   AdminPlugin plugin_{url_.server};
   std::optional<host::Session> session_;
-  TnFraProgresso frame_{[](std::string_view line) {
-    std::cout << line << std::endl;
-    host::StopIfOutputLost();
-  }};
+  TnFraProgresso frame_{[](std::string_view line) { std::cout << line << std::endl; }};
 };
 
 /// For a name or file, which no command takes empty.

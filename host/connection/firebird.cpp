@@ -267,11 +267,24 @@ void UseALockFolderThatCanBeWritten() {
   }
 }
 
+// A stop ends the process where no destructor runs (see EndBy). An engine that ends with a file attached, even with
+// nothing open, can leave the file's index and pointer pages as a full validation finds wrong; shut down, it lets go as
+// a detach does.
+void ShutDownTheEngineAtAStop() {
+  [[maybe_unused]] static const bool kOnce = (BeforeEnding([] { fb_shutdown(0, fb_shutrsn_signal); }), true);
+}
+
+/// Before the first call into the engine in this process.
+void PrepareTheEmbeddedEngine() {
+  UseALockFolderThatCanBeWritten();
+  ShutDownTheEngineAtAStop();
+}
+
 class FirebirdConnection final : public Connection {
  public:
   FirebirdConnection(DatabaseUrl url, IfMissing ifMissing, Waiting waiting)
       : url_(std::move(url)), waiting_(std::move(waiting)) {
-    if (url_.host.empty()) UseALockFolderThatCanBeWritten();
+    if (url_.host.empty()) PrepareTheEmbeddedEngine();
     try {
       Attach();
     } catch (const DatabaseError& error) {
@@ -284,7 +297,7 @@ class FirebirdConnection final : public Connection {
   }
   struct NewDatabase {};
   FirebirdConnection(DatabaseUrl url, NewDatabase /*tag*/) : url_(std::move(url)) {
-    if (url_.host.empty()) UseALockFolderThatCanBeWritten();
+    if (url_.host.empty()) PrepareTheEmbeddedEngine();
     Create(Login());
   }
   ~FirebirdConnection() override { Detach(); }

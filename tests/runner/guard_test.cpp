@@ -111,7 +111,7 @@ TEST(UpgradeThroughAServer, IsRefusedToALoginThatCannotSeeOtherLogins) {
   };
   for (const auto& [user, file, refusedFor] : kCases) {
     SCOPED_TRACE(Format("%s on %s", user, file));
-    const Outcome outcome = hublodb(urlOf(user, file), {"upgrade", "--to", "21.3.0"});
+    const Outcome outcome = hublodb(urlOf(user, file), {"upgrade", "--to", AfterSteps(1).Text()});
     if (refusedFor == nullptr) {
       EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
       continue;
