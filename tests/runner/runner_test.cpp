@@ -9,6 +9,7 @@
 #include "sample/sample.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hublodb.h"
+#include "tests/support/recording.h"
 #include "tests/support/servers.h"
 #include "tests/support/snapshot.h"
 
@@ -311,10 +312,24 @@ TEST_F(KilledInACommit, AViewCanBeDroppedThoughThePagesWereNeverWritten) {
   EXPECT_EQ(ErrorOf([&] { conv.DeletarVisao("MORTAVISAO"); }), "");
 }
 
+/// The tables that the step of the chain that creates and drops the most of them creates and drops, as the recording
+/// learns them. Each is a commit that takes or gives back pages.
+std::vector<SchemaChange> OfTheStepWithTheMostTables() {
+  std::map<runner::Release, std::vector<SchemaChange>> byStep;
+  for (SchemaChange& change : RecordedSchemaChanges()) {
+    if (change.sql.starts_with("CREATE TABLE ") || change.sql.starts_with("DROP TABLE ")) {
+      byStep[change.step].push_back(std::move(change));
+    }
+  }
+  if (byStep.empty()) throw Erro("no step of the chain creates or drops a table");
+  return std::ranges::max_element(byStep, {}, [](const auto& step) { return step.second.size(); })->second;
+}
+
 // Killed while it commits a DROP TABLE, the engine keeps the table but has already marked its pages free, and the
-// next table to get one of them overwrites it. 22.12.0 drops and creates the lawsuit tables again. A kill of the run
-// never reaches the engine (see KilledRun below), so here it is the working process that dies, as in a crash of its
-// own.
+// next table to get one of them overwrites it. The step that creates and drops the most tables, run again, creates
+// tables before it comes back to the drop; the kill is timed from the messages that it shows before its drops. A kill
+// of the run never reaches the engine (see KilledRun below), so here it is the working process that dies, as in a
+// crash of its own.
 class KilledInADrop : public testing::Test {
  protected:
   // Read around our connection, which would finish the drop: the pages of tables that the first page inventory marks
@@ -339,14 +354,25 @@ class KilledInADrop : public testing::Test {
     return free;
   }
 
-  static constexpr std::string_view kDropping = "Excluir tabela FUNCPROCESSOTRABTRIBCOMPET";
+  const std::vector<SchemaChange> tables = OfTheStepWithTheMostTables();
+  const runner::Plugin& step = PluginOf(tables.front().step.Text());
 };
 
 TEST_F(KilledInADrop, TheNextRunFinishesTheDropAndEnds) {
-  const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+  Lines dropping;
+  for (const SchemaChange& table : tables) {
+    if (table.sql.starts_with("DROP TABLE ") && !table.shownBefore.empty()) dropping.push_back(table.shownBefore);
+  }
+  ASSERT_THAT(dropping, Not(IsEmpty())) << step.release.Text() << " drops its tables without a word";
+  const auto start = Database::Sample(TTipoCon::Firebird, step.anterior);
   start->MakeDurable();
   ASSERT_THAT(FreePagesInUse(*start), IsEmpty());
-  const Lines upgrade = {(host::ProgramFolder() / "hublodb").string(), "--database", "", "upgrade", "--to", "22.12.0"};
+  const Lines upgrade = {
+      (host::ProgramFolder() / "hublodb").string(), "--database", "", "upgrade", "--to", step.release.Text()};
+  const auto shown = [&](const Process& run) {
+    return std::ranges::any_of(
+        dropping, [out = run.Output()](const std::string& message) { return out.find(message) != std::string::npos; });
+  };
   std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
   std::uniform_int_distribution<int> moment(10, 60);
   for (int kills = 0; kills < 300; ++kills) {
@@ -354,10 +380,9 @@ TEST_F(KilledInADrop, TheNextRunFinishesTheDropAndEnds) {
     Lines command = upgrade;
     command[2] = database->Url();
     Process killed({command});
-    bool ended = false;
-    while (!ended && killed.Output().find(kDropping) == std::string::npos) {
-      ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
-    }
+    std::optional<Outcome> ended;
+    while (!ended && !shown(killed)) ended = killed.Wait(std::chrono::milliseconds(2));
+    ASSERT_TRUE(shown(killed)) << "the run ended before it dropped a table: " << ended->err;
     if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
     killed.KillWithChildren();
     if (FreePagesInUse(*database).empty()) continue;
@@ -393,12 +418,15 @@ std::optional<std::string> ValidationOf(const Database& database, std::chrono::s
 // A run on a database file goes on in a working process, and a kill of the process that was started leaves it to
 // finish the statement in hand, roll back and let go of the file. Killed in the engine's commit of a change of the
 // schema, the file would be left with pages that no table holds, entries missing from the system tables' indexes or
-// worse, and the full validation says so from the first kill.
+// worse, and the full validation says so from the first kill. The kills come in the step that creates and drops the
+// most tables, each a commit that takes or gives back pages.
 TEST(KilledRun, LeavesTheFileWholeAndIsTakenUpByTheNextRun) {
-  const auto database = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+  const runner::Plugin& step = PluginOf(OfTheStepWithTheMostTables().front().step.Text());
+  const auto database = Database::Sample(TTipoCon::Firebird, step.anterior);
   database->MakeDurable();
+  const std::string to = step.release.Text();
   const Lines command = {
-      (host::ProgramFolder() / "hublodb").string(), "--database", database->Url(), "upgrade", "--to", "22.12.0"};
+      (host::ProgramFolder() / "hublodb").string(), "--database", database->Url(), "upgrade", "--to", to};
   std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
   std::uniform_int_distribution<int> moment(50, 600);
   for (int kills = 1; kills <= 20; ++kills) {
