@@ -313,16 +313,19 @@ TEST_F(KilledInACommit, AViewCanBeDroppedThoughThePagesWereNeverWritten) {
 }
 
 /// The tables that the step of the chain that creates and drops the most of them creates and drops, as the recording
-/// learns them. Each is a commit that takes or gives back pages.
-std::vector<SchemaChange> OfTheStepWithTheMostTables() {
-  std::map<runner::Release, std::vector<SchemaChange>> byStep;
-  for (SchemaChange& change : RecordedSchemaChanges()) {
-    if (change.sql.starts_with("CREATE TABLE ") || change.sql.starts_with("DROP TABLE ")) {
-      byStep[change.step].push_back(std::move(change));
+/// learns them, once. Each is a commit that takes or gives back pages.
+const std::vector<SchemaChange>& OfTheStepWithTheMostTables() {
+  static const std::vector<SchemaChange> kTables = [] {
+    std::map<runner::Release, std::vector<SchemaChange>> byStep;
+    for (SchemaChange& change : RecordedSchemaChanges()) {
+      if (change.sql.starts_with("CREATE TABLE ") || change.sql.starts_with("DROP TABLE ")) {
+        byStep[change.step].push_back(std::move(change));
+      }
     }
-  }
-  if (byStep.empty()) throw Erro("no step of the chain creates or drops a table");
-  return std::ranges::max_element(byStep, {}, [](const auto& step) { return step.second.size(); })->second;
+    if (byStep.empty()) throw Erro("no step of the chain creates or drops a table");
+    return std::ranges::max_element(byStep, {}, [](const auto& step) { return step.second.size(); })->second;
+  }();
+  return kTables;
 }
 
 // Killed while it commits a DROP TABLE, the engine keeps the table but has already marked its pages free, and the
@@ -354,7 +357,7 @@ class KilledInADrop : public testing::Test {
     return free;
   }
 
-  const std::vector<SchemaChange> tables = OfTheStepWithTheMostTables();
+  const std::vector<SchemaChange>& tables = OfTheStepWithTheMostTables();
   const runner::Plugin& step = PluginOf(tables.front().step.Text());
 };
 
