@@ -310,18 +310,14 @@ class FirebirdConnection final : public Connection {
   Rows QueryAside(const std::string& sql) override {
     StopIfStarterEnded();
     Rows rows;
-    Answered([&] { rows = ReadCommitted(sql, {}); });
+    Answered([&] { rows = ReadCommitted(sql); });
     return rows;
   }
 
   Rows Lookup(const std::string& sql, const std::string& name) override {
     StopIfStarterEnded();
     Rows rows;
-    Answered([&] {
-      if (!reading_) reading_.emplace(&database_, kReadOnly);
-      Transaction& transaction = open_ ? *open_ : *reading_;
-      rows = prepared_.try_emplace(sql, &database_, transaction, sql).first->second.Run(transaction, name);
-    });
+    Answered([&] { rows = Prepared(sql, open_ ? *open_ : Reading(), name); });
     return rows;
   }
 
@@ -399,16 +395,26 @@ class FirebirdConnection final : public Connection {
     own.Commit();
   }
 
-  void InOwnTransaction(const std::string& sql) {
+  void InOwnTransaction(std::span<const std::string> statements) {
     Transaction transaction(&database_, kReadWrite);
-    ExecuteIn(transaction, sql);
+    for (const std::string& sql : statements) ExecuteIn(transaction, sql);
     transaction.Commit();
   }
 
-  // Read-only and read-committed, the engine starts it as committed already, and keeps no old rows for it.
-  Rows ReadCommitted(const std::string& sql, const std::string& parameter) {
+  Transaction& Reading() {
+    if (!reading_) reading_.emplace(&database_, kReadOnly);
+    return *reading_;
+  }
+
+  Rows Prepared(const std::string& sql, Transaction& transaction, const std::string& parameter) {
+    return prepared_.try_emplace(sql, &database_, transaction, sql).first->second.Run(transaction, parameter);
+  }
+
+  // Read-only and read-committed, the engine starts it as committed already, and keeps no old rows for it. A new one
+  // each time, as the monitoring tables show what they showed first for as long as a transaction lasts.
+  Rows ReadCommitted(const std::string& sql) {
     Transaction reading(&database_, kReadOnly);
-    Rows rows = Select(&database_, reading, sql).Run(reading, parameter);
+    Rows rows = Select(&database_, reading, sql).Run(reading, {});
     reading.Commit();
     return rows;
   }
@@ -502,12 +508,14 @@ class FirebirdConnection final : public Connection {
   const Waits waits_ = Waits::FromSettings();
   isc_db_handle database_ = 0;
   std::optional<Transaction> open_;
-  // Catalogue queries share this one. Being read-only and read-committed, it holds nothing back.
+  // Catalogue queries and the repair's reads share this one. Being read-only and read-committed, it holds nothing back
+  // and sees each commit.
   std::optional<Transaction> reading_;
   std::map<std::string, Select> prepared_;
   firebird::Repair repair_{
-      {.commit = [this](const std::string& sql) { InOwnTransaction(sql); },
-       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }},
+      {.commit = [this](std::span<const std::string> statements) { InOwnTransaction(statements); },
+       .read = [this](const std::string& sql,
+                      const std::string& parameter) { return Prepared(sql, Reading(), parameter); }},
       url_.host.empty()};
 };
 

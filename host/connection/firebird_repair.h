@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "framework/variant.h"
@@ -15,10 +16,11 @@ namespace hublo::host::firebird {
 /// this at the points named below, and runs for it what it asks.
 class Repair {
  public:
-  /// How the repair reaches the database: `commit` runs a statement in a transaction of its own and commits it, `read`
-  /// asks a query of what is committed, each of its parameters receiving `parameter`.
+  /// How the repair reaches the database: `commit` runs statements in a transaction of their own and commits them
+  /// together, `read` asks a query of what is committed, each of its parameters receiving `parameter`, in a transaction
+  /// that costs no commit of its own.
   struct Line {
-    std::function<void(const std::string& sql)> commit;
+    std::function<void(std::span<const std::string> statements)> commit;
     std::function<Rows(const std::string& sql, const std::string& parameter)> read;
   };
 
