@@ -129,11 +129,19 @@ class Select {
     }
   }
 
-  Rows Run(Transaction& transaction, std::string parameter) {
+  std::size_t ParameterCount() { return parameters_.Fields().size(); }
+
+  /// A value for each parameter, in their order.
+  Rows Run(Transaction& transaction, std::vector<std::string> parameters) {
+    if (parameters.size() != ParameterCount()) {
+      throw Erro(fmt::format("a query with {} parameters was given {}", ParameterCount(), parameters.size()));
+    }
+    auto parameter = parameters.begin();
     for (XSQLVAR& field : parameters_.Fields()) {
       field.sqltype = SQL_TEXT;
-      field.sqllen = static_cast<short>(parameter.size());
-      field.sqldata = parameter.data();
+      field.sqllen = static_cast<short>(parameter->size());
+      field.sqldata = parameter->data();
+      ++parameter;
     }
     Status status;
     isc_dsql_execute(status, transaction.Handle(), &statement_.handle, SQLDA_VERSION1, parameters_.Get());
@@ -317,7 +325,11 @@ class FirebirdConnection final : public Connection {
   Rows Lookup(const std::string& sql, const std::string& name) override {
     StopIfStarterEnded();
     Rows rows;
-    Answered([&] { rows = Prepared(sql, open_ ? *open_ : Reading(), name); });
+    Answered([&] {
+      Transaction& transaction = open_ ? *open_ : Reading();
+      Select& select = Prepared(sql, transaction);
+      rows = select.Run(transaction, std::vector<std::string>(select.ParameterCount(), name));
+    });
     return rows;
   }
 
@@ -406,8 +418,8 @@ class FirebirdConnection final : public Connection {
     return *reading_;
   }
 
-  Rows Prepared(const std::string& sql, Transaction& transaction, const std::string& parameter) {
-    return prepared_.try_emplace(sql, &database_, transaction, sql).first->second.Run(transaction, parameter);
+  Select& Prepared(const std::string& sql, Transaction& transaction) {
+    return prepared_.try_emplace(sql, &database_, transaction, sql).first->second;
   }
 
   // Read-only and read-committed, the engine starts it as committed already, and keeps no old rows for it. A new one
@@ -512,11 +524,12 @@ class FirebirdConnection final : public Connection {
   // and sees each commit.
   std::optional<Transaction> reading_;
   std::map<std::string, Select> prepared_;
-  firebird::Repair repair_{
-      {.commit = [this](std::span<const std::string> statements) { InOwnTransaction(statements); },
-       .read = [this](const std::string& sql,
-                      const std::string& parameter) { return Prepared(sql, Reading(), parameter); }},
-      url_.host.empty()};
+  firebird::Repair repair_{{.commit = [this](std::span<const std::string> statements) { InOwnTransaction(statements); },
+                            .read =
+                                [this](const std::string& sql, const std::vector<std::string>& parameters) {
+                                  return Prepared(sql, Reading()).Run(Reading(), parameters);
+                                }},
+                           url_.host.empty()};
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/dialect/dialect.h"
+#include "host/dialect/firebird_marks.h"
 #include "host/values/statement.h"
 #include "host/values/text.h"
 
@@ -17,9 +18,7 @@ namespace {
 // killed in between leaves the table in place with its pages marked free, and the engine hands them out again to
 // other tables ("doubly allocated", "wrong page type"), a damage that only grows. So the table is marked first, in a
 // commit of its own before the rest of the drop, and a connection to the file that finds a marked table finishes its
-// drop before anything else can take a page. Through a server, the server finishes the commit of a killed client. The
-// dialect lists every mark.
-constexpr std::string_view kDropping = "hublo: being dropped";
+// drop before anything else can take a page. Through a server, the server finishes the commit of a killed client.
 
 // As the catalogue holds the names that a statement writes: the dialect's one rule.
 std::string StoredName(const std::string& name) {
@@ -71,7 +70,7 @@ void Repair::UnlessItFails(Work work) {
 
 void Repair::Drop(const std::string& table, const std::string& sql) {
   const auto description = embedded_ ? Description(StoredName(table)) : std::nullopt;
-  if (description) CommitAlone(line_, DescribeAs(table, Quoted(kDropping, '\'')));
+  if (description) CommitAlone(line_, DescribeAs(table, Quoted(kDroppingMark, '\'')));
   try {
     DropIndexesOf(table);
     CommitAlone(line_, sql);
@@ -88,14 +87,14 @@ void Repair::Drop(const std::string& table, const std::string& sql) {
 std::optional<Variant> Repair::Description(const std::string& stored) {
   static const std::string kDescription =
       "SELECT RDB$DESCRIPTION FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NULL";
-  const Rows found = line_.read(kDescription, stored);
+  const Rows found = line_.read(kDescription, {stored});
   if (found.values.empty()) return std::nullopt;
   return found.values[0][0];
 }
 
 void Repair::FinishKilledDrops() {
   const std::string kMarked = fmt::format(
-      "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$DESCRIPTION = {}", Quoted(kDropping, '\''));
+      "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$DESCRIPTION = {}", Quoted(kDroppingMark, '\''));
   for (const auto& row : line_.read(kMarked, {}).values) {
     const std::string table = Quoted(row[0].AsString(), '"');
     try {
@@ -120,8 +119,9 @@ void Repair::DropIndexesOf(const std::string& table) {
       " AND RDB$CONSTRAINT_TYPE IN ('FOREIGN KEY', 'PRIMARY KEY', 'UNIQUE')"
       " UNION ALL SELECT TRIM(RDB$INDEX_NAME), 3 FROM RDB$INDICES I WHERE RDB$RELATION_NAME = ? AND NOT EXISTS"
       " (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME) ORDER BY 2";
+  const std::string stored = StoredName(table);
   std::vector<std::string> drops;
-  for (const auto& index : line_.read(kIndexes, StoredName(table)).values) {
+  for (const auto& index : line_.read(kIndexes, {stored, stored}).values) {
     const std::string name = "\"" + index[0].AsString() + "\"";
     drops.push_back(index[1].AsInteger() == 3 ? "DROP INDEX " + name
                                               : "ALTER TABLE " + table + " DROP CONSTRAINT " + name);

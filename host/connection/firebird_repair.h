@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "framework/variant.h"
 #include "host/connection/connection.h"
@@ -17,11 +18,11 @@ namespace hublo::host::firebird {
 class Repair {
  public:
   /// How the repair reaches the database: `commit` runs statements in a transaction of their own and commits them
-  /// together, `read` asks a query of what is committed, each of its parameters receiving `parameter`, in a transaction
-  /// that costs no commit of its own.
+  /// together, `read` asks a query of what is committed, with a value for each of its parameters in their order, in a
+  /// transaction that costs no commit of its own.
   struct Line {
     std::function<void(std::span<const std::string> statements)> commit;
-    std::function<Rows(const std::string& sql, const std::string& parameter)> read;
+    std::function<Rows(const std::string& sql, const std::vector<std::string>& parameters)> read;
   };
 
   /// `embedded`: the engine runs in this process, where a kill can cut a commit short.
