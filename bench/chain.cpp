@@ -109,7 +109,7 @@ class ScriptWriter final : public test::ForwardingConnection {
     if (firebird_) script_ = "SET AUTODDL OFF;\nSET TERM ^^;\n";
   }
 
-  void Execute(const std::string& sql) override {
+  void Execute(const host::Statement& sql) override {
     Write(sql);
     if (firebird_ && !inTransaction_) Write("COMMIT");
     Timed(sql, [&] { Inner().Execute(sql); });

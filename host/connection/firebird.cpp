@@ -297,11 +297,11 @@ class FirebirdConnection final : public Connection {
   }
   ~FirebirdConnection() override { Detach(); }
 
-  void Execute(const std::string& sql) override {
+  void Execute(const Statement& statement) override {
     StopIfStarterEnded();
     Answered([&] {
-      repair_.Execute(sql, open_.has_value(),
-                      [&] { InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); }); });
+      repair_.Execute(statement, open_.has_value(),
+                      [&] { InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, statement.sql); }); });
     });
   }
 

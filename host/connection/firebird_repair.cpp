@@ -8,7 +8,6 @@
 
 #include "host/dialect/dialect.h"
 #include "host/dialect/firebird_marks.h"
-#include "host/values/statement.h"
 #include "host/values/text.h"
 
 namespace hublo::host::firebird {
@@ -40,13 +39,13 @@ void Repair::Attached() {
   if (embedded_) FinishKilledDrops();
 }
 
-void Repair::Execute(const std::string& sql, bool inTransaction, const std::function<void()>& run) {
-  if (CreatesRelation(sql) && !idsAheadAreFree_) {
+void Repair::Execute(const Statement& statement, bool inTransaction, const std::function<void()>& run) {
+  if (statement.CreatesRelation() && !idsAheadAreFree_) {
     StepPastOrphanedRelationIds();
     idsAheadAreFree_ = true;
   }
   UnlessItFails([&] {
-    if (const auto table = DroppedTable(sql); table && !inTransaction) return Drop(*table, sql);
+    if (statement.kind == StatementKind::DropTable && !inTransaction) return Drop(statement.table, statement.sql);
     run();
   });
 }

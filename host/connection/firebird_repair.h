@@ -31,7 +31,7 @@ class Repair {
   /// Once the database is attached, before anything else is asked of it.
   void Attached();
   /// A statement, which `run` executes; outside a transaction, a DROP TABLE is executed here instead.
-  void Execute(const std::string& sql, bool inTransaction, const std::function<void()>& run);
+  void Execute(const Statement& statement, bool inTransaction, const std::function<void()>& run);
   /// The commit of the open transaction, which `commit` does.
   void Commit(const std::function<void()>& commit);
 

@@ -208,23 +208,23 @@ class Firebird final : public Dialect {
     return {Comment(table, column, "NULL")};
   }
 
-  std::string DropColumn(std::string_view table, std::string_view column) const override {
-    return Format("ALTER TABLE %s DROP %s", table, column);
+  Statement DropColumn(std::string_view table, std::string_view column) const override {
+    return OfTable(table, Format("ALTER TABLE %s DROP %s", table, column));
   }
 
-  std::string RenameColumn(std::string_view table, std::string_view column, std::string_view to) const override {
-    return Format("ALTER TABLE %s ALTER COLUMN %s TO %s", table, column, to);
+  Statement RenameColumn(std::string_view table, std::string_view column, std::string_view to) const override {
+    return OfTable(table, Format("ALTER TABLE %s ALTER COLUMN %s TO %s", table, column, to));
   }
 
   Statements MoveColumn(std::string_view table, std::string_view column, std::size_t position) const override {
-    return {Format("ALTER TABLE %s ALTER COLUMN %s POSITION %d", table, column, position)};
+    return {OfTable(table, Format("ALTER TABLE %s ALTER COLUMN %s POSITION %d", table, column, position))};
   }
 
   // Stored records are converted only when they are read, so only a change that cannot fail then is made in place.
   Statements AlterType(std::string_view table, const Column& column, const ColumnType& from, const ColumnType& to,
                        std::string_view /*source*/) const override {
     if (!from.FitsIn(to)) return {};
-    return {Format("ALTER TABLE %s ALTER COLUMN %s TYPE %s", table, column.name, column.type)};
+    return {OfTable(table, Format("ALTER TABLE %s ALTER COLUMN %s TYPE %s", table, column.name, column.type))};
   }
 
   // In a comment, which goes with the column and is committed with the statements around it.
@@ -233,14 +233,15 @@ class Firebird final : public Dialect {
     return {Comment(table, column, Quoted(std::string(firebird::kNotePrefix) + std::string(note), '\''))};
   }
 
-  std::string ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const override {
-    return Format("ALTER TABLE %0:s DROP %1:s, ALTER COLUMN %2:s TO %1:s", table, column, copy);
+  Statement ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const override {
+    return OfTable(table, Format("ALTER TABLE %0:s DROP %1:s, ALTER COLUMN %2:s TO %1:s", table, column, copy));
   }
 
-  std::string CreateKey(std::string_view table, const Key& key, bool nullable) const override {
+  Statement CreateKey(std::string_view table, const Key& key, bool nullable) const override {
     if (!key.descending) return Dialect::CreateKey(table, key, nullable);
-    return Format("CREATE %sDESCENDING INDEX %s ON %s (%s)", key.kind == KeyKind::UniqueIndex ? "UNIQUE " : "",
-                  key.name, table, Join(key.columns, ", "));
+    return OfTable(table,
+                   Format("CREATE %sDESCENDING INDEX %s ON %s (%s)", key.kind == KeyKind::UniqueIndex ? "UNIQUE " : "",
+                          key.name, table, Join(key.columns, ", ")));
   }
 
   // Firebird 3 hands out the value after START WITH first.
@@ -253,13 +254,13 @@ class Firebird final : public Dialect {
                    FiringClause(trigger), trigger.body)};
   }
 
-  std::string SwitchTrigger(std::string_view name, std::string_view /*table*/, bool on) const override {
+  Statement SwitchTrigger(std::string_view name, std::string_view /*table*/, bool on) const override {
     return Format("ALTER TRIGGER %s %s", name, on ? "ACTIVE" : "INACTIVE");
   }
 
  private:
-  static std::string Comment(std::string_view table, std::string_view column, std::string_view comment) {
-    return Format("COMMENT ON COLUMN %s.%s IS %s", table, column, comment);
+  static Statement Comment(std::string_view table, std::string_view column, std::string_view comment) {
+    return OfTable(table, Format("COMMENT ON COLUMN %s.%s IS %s", table, column, comment));
   }
 };
 
