@@ -104,7 +104,8 @@ std::optional<std::vector<std::string>> Items(const std::string& text, std::stri
 
 }  // namespace
 
-void RecordingConnection::Execute(const std::string& sql) {
+void RecordingConnection::Execute(const host::Statement& statement) {
+  const std::string& sql = statement.sql;
   sent.push_back(sql);
   if (answer) answer(sql);
   try {
@@ -429,9 +430,9 @@ class Recorder final : public ForwardingConnection {
         objects_(host::Dialect::Of(server).traits.catalogue.objects),
         sent_(sent) {}
 
-  void Execute(const std::string& sql) override {
-    sent_.push_back(sql);
-    Inner().Execute(sql);
+  void Execute(const host::Statement& statement) override {
+    sent_.push_back(statement);
+    Inner().Execute(statement);
   }
   host::Rows Query(const std::string& sql) override {
     if (sql != host::Trim(objects_)) sent_.push_back(sql);

@@ -45,7 +45,7 @@ class RecordingConnection final : public host::Connection {
   /// The query that comes next, as its caller wrote it.
   std::string asked;
 
-  void Execute(const std::string& sql) override;
+  void Execute(const host::Statement& statement) override;
   host::Rows Query(const std::string& sql) override;
   host::Rows Lookup(const std::string& sql, const std::string& name) override;
   void Begin() override { sent.emplace_back("BEGIN"); }
