@@ -112,7 +112,8 @@ class TnDMConvBase {
   /// field, only a type that holds every value of the old one (a longer text, a wider number) is taken, on every
   /// server; any other raises and names the view, as it does for a trigger or procedure that reads the field on
   /// Firebird. Where the server takes a wider type only without the views, they are dropped and created again, and
-  /// come back with their owner, rights, comments and options. The table's keys and indexes over the field are dropped
+  /// come back with their owner, rights, options, column defaults, triggers, rules and comments; a materialized view,
+  /// whose rows a new one would not keep, is refused by name. The table's keys and indexes over the field are dropped
   /// and made again around the change where the server needs it, as MudarNotNullCampo does; a foreign key of another
   /// table that refers to the field is not.
   void MudarTipoCampo(std::string_view tabela, std::string_view campo, TFieldType tipo, int tamanho = 0,

@@ -68,8 +68,10 @@ SELECT DISTINCT r.ev_class::regclass::text, a.attname FROM pg_depend d
    AND d.refobjid = to_regclass(quote_ident($1)) AND r.ev_class <> d.refobjid)";
 
 // The server refuses to re-type a column that a view reads, even to widen it, so such views are dropped and created
-// again around the change. A view comes back with what its drop takes: its options, owner, rights and comments, the
-// rights as the owner's grants, whoever made them. The host takes no other change under a view, as Firebird cannot.
+// again around the change. A view comes back with all that its drop takes: its options, owner, rights, column
+// defaults, triggers, rules and comments, the rights as the owner's grants, whoever made them. A materialized view is
+// refused, as a new one would hold the rows of a refresh in place of its own. The host takes no other change under a
+// view, as Firebird cannot.
 constexpr const char* kAroundViews = R"(
 DECLARE
   dependent record;
@@ -81,13 +83,13 @@ BEGIN
       SELECT r.ev_class, 1 FROM pg_attribute a
         JOIN pg_depend d ON d.refclassid = 'pg_class'::regclass AND d.refobjid = a.attrelid AND d.refobjsubid = a.attnum
         JOIN pg_rewrite r ON d.classid = 'pg_rewrite'::regclass AND r.oid = d.objid
-       WHERE a.attrelid = %s::regclass AND a.attname = %s
+       WHERE a.attrelid = %0:s::regclass AND a.attname = %1:s
       UNION
       SELECT r.ev_class, v.depth + 1 FROM views v
         JOIN pg_depend d ON d.refclassid = 'pg_class'::regclass AND d.refobjid = v.id
         JOIN pg_rewrite r ON d.classid = 'pg_rewrite'::regclass AND r.oid = d.objid AND r.ev_class <> v.id),
     deepest AS (SELECT id, max(depth) AS depth FROM views GROUP BY id)
-    SELECT c.oid::regclass::text AS name, c.relacl::text AS rights,
+    SELECT c.oid::regclass::text AS name, c.relkind::text AS kind, c.relacl::text AS rights,
            ARRAY['CREATE VIEW ' || c.oid::regclass::text
                    || COALESCE(' WITH (' || array_to_string(c.reloptions, ', ') || ')', '') || ' AS ' || pg_get_viewdef(c.oid),
                  'ALTER VIEW ' || c.oid::regclass::text || ' OWNER TO ' || quote_ident(pg_get_userbyid(c.relowner))] AS make,
@@ -101,33 +103,58 @@ BEGIN
                           || ' TO ' || COALESCE(quote_ident(pg_get_userbyid(NULLIF(g.grantee, 0))), 'PUBLIC')
                           || CASE WHEN g.is_grantable THEN ' WITH GRANT OPTION' ELSE '' END
                    FROM pg_attribute t, aclexplode(t.attacl) g
-                  WHERE t.attrelid = c.oid
-                 UNION ALL
-                 SELECT 'COMMENT ON ' || CASE WHEN d.objsubid = 0 THEN 'VIEW ' || c.oid::regclass::text
-                                              ELSE 'COLUMN ' || c.oid::regclass::text || '.' || quote_ident(t.attname) END
-                          || ' IS ' || quote_literal(d.description)
-                   FROM pg_description d
-                   LEFT JOIN pg_attribute t ON t.attrelid = d.objoid AND t.attnum = d.objsubid
-                  WHERE d.classoid = 'pg_class'::regclass AND d.objoid = c.oid) AS finish
+                  WHERE t.attrelid = c.oid)
+           || ARRAY(SELECT 'ALTER VIEW ' || c.oid::regclass::text || ' ALTER COLUMN ' || quote_ident(t.attname)
+                             || ' SET DEFAULT ' || pg_get_expr(f.adbin, f.adrelid)
+                      FROM pg_attrdef f JOIN pg_attribute t ON t.attrelid = f.adrelid AND t.attnum = f.adnum
+                     WHERE f.adrelid = c.oid)
+           || ARRAY(SELECT pg_get_triggerdef(g.oid) FROM pg_trigger g WHERE g.tgrelid = c.oid AND NOT g.tgisinternal)
+           || ARRAY(SELECT pg_get_ruledef(r.oid) FROM pg_rewrite r WHERE r.ev_class = c.oid AND r.rulename <> '_RETURN')
+           || ARRAY(SELECT 'COMMENT ON ' || CASE WHEN d.objsubid = 0 THEN 'VIEW ' || c.oid::regclass::text
+                                                 ELSE 'COLUMN ' || c.oid::regclass::text || '.' || quote_ident(t.attname)
+                                            END || ' IS ' || quote_literal(d.description)
+                      FROM pg_description d
+                      LEFT JOIN pg_attribute t ON t.attrelid = d.objoid AND t.attnum = d.objsubid
+                     WHERE d.classoid = 'pg_class'::regclass AND d.objoid = c.oid
+                    UNION ALL
+                    SELECT 'COMMENT ON TRIGGER ' || quote_ident(g.tgname) || ' ON ' || c.oid::regclass::text || ' IS '
+                             || quote_literal(d.description)
+                      FROM pg_trigger g JOIN pg_description d ON d.classoid = 'pg_trigger'::regclass AND d.objoid = g.oid
+                     WHERE g.tgrelid = c.oid
+                    UNION ALL
+                    SELECT 'COMMENT ON RULE ' || quote_ident(r.rulename) || ' ON ' || c.oid::regclass::text || ' IS '
+                             || quote_literal(d.description)
+                      FROM pg_rewrite r JOIN pg_description d ON d.classoid = 'pg_rewrite'::regclass AND d.objoid = r.oid
+                     WHERE r.ev_class = c.oid AND r.rulename <> '_RETURN') AS finish
       FROM deepest JOIN pg_class c ON c.oid = deepest.id
      ORDER BY deepest.depth DESC
   LOOP
+    IF dependent.kind = 'm' THEN
+      RAISE EXCEPTION USING MESSAGE = 'field ' || %0:s || '.' || upper(%1:s)
+        || ' cannot be re-typed while the materialized view ' || dependent.name || ' reads it, as a new one would hold'
+        || ' the rows of a refresh in place of its own: drop it (DROP MATERIALIZED VIEW ' || dependent.name
+        || '), run the same command again, then create it again';
+    END IF;
     kept := jsonb_build_array(to_jsonb(dependent)) || kept;
     EXECUTE 'DROP VIEW ' || dependent.name;
   END LOOP;
-  %s;
-  FOR dependent IN
-    SELECT * FROM jsonb_to_recordset(kept) AS v(name text, rights text, make text[], grants text[], finish text[])
-  LOOP
+  %2:s;
+  -- Every view first, as a rule of one may refer to another.
+  FOR dependent IN SELECT * FROM jsonb_to_recordset(kept) AS v(make text[]) LOOP
     FOREACH command IN ARRAY dependent.make LOOP
       EXECUTE command;
     END LOOP;
-    -- A new view starts with the rights that its creator grants by default, which the old one need not have had.
+  END LOOP;
+  FOR dependent IN SELECT * FROM jsonb_to_recordset(kept) AS v(name text, rights text, grants text[], finish text[])
+  LOOP
+    -- A new view starts with the rights that its creator grants by default, or none, which imply the owner's; the old
+    -- one need not have had either.
     IF dependent.rights IS NOT NULL OR (SELECT relacl FROM pg_class WHERE oid = dependent.name::regclass) IS NOT NULL THEN
       FOR command IN
         SELECT DISTINCT 'REVOKE ALL ON ' || dependent.name || ' FROM '
                         || COALESCE(quote_ident(pg_get_userbyid(NULLIF(g.grantee, 0))), 'PUBLIC')
-          FROM pg_class c, aclexplode(c.relacl) g WHERE c.oid = dependent.name::regclass
+          FROM pg_class c, aclexplode(COALESCE(c.relacl, acldefault('r', c.relowner))) g
+         WHERE c.oid = dependent.name::regclass
       LOOP
         EXECUTE command;
       END LOOP;

@@ -729,6 +729,38 @@ const Cells* FindAlike(const Holdings& before, const Holdings& after, const std:
   return alike;
 }
 
+/// What `from` gives the row `was` of a table whose fields are `names`, from the other table as it was before the step.
+std::optional<std::string> FromOtherTable(const Holdings& before, const std::vector<std::string>& names,
+                                          const Cells& was, const From& from) {
+  const std::string source(from.table);
+  const std::vector<std::string>& columns = before.columns.at(source);
+  const auto at = [](const std::vector<std::string>& in, std::string_view name) {
+    const auto found = std::ranges::find(in, name);
+    EXPECT_NE(found, in.end()) << name;
+    return static_cast<std::size_t>(found - in.begin());
+  };
+  // Pairs of this row's field and the other table's.
+  std::vector<std::pair<std::size_t, std::size_t>> joins;
+  for (const std::string& join : host::Split(from.joins, ',')) {
+    const auto equals = join.find('=');
+    const std::string own(host::Trim(join.substr(0, equals)));
+    const std::string other = equals == std::string::npos ? own : std::string(host::Trim(join.substr(equals + 1)));
+    joins.emplace_back(at(names, own), at(columns, other));
+  }
+  const Cells* chosen = nullptr;
+  for (const Cells& row : before.rows.at(source)) {
+    if (!std::ranges::all_of(joins, [&](const auto& j) { return was[j.first] && was[j.first] == row[j.second]; })) {
+      continue;
+    }
+    // Dates as Comparable writes them, which sort as text.
+    if (chosen == nullptr ||
+        (!from.greatest.empty() && row[at(columns, from.greatest)] > (*chosen)[at(columns, from.greatest)])) {
+      chosen = &row;
+    }
+  }
+  return chosen == nullptr ? std::nullopt : (*chosen)[at(columns, from.field)];
+}
+
 void Census::CheckFills(const Holdings& before, const Holdings& after, const runner::Release& release) {
   for (const auto& [table, columns] : after.columns) {
     const auto old = before.columns.find(table);
@@ -760,7 +792,7 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         const auto fill = std::ranges::find_if(kFills, [&](const Fill& f) {
           return f.release == release.Text() && f.table == table && f.column == columns[i];
         });
-        const auto shown = value.value_or("nothing");
+        const auto shown = LeftStr(value.value_or("nothing"), 40);
         // Said once for all rows.
         const auto wrong = [&](const std::string& text) {
           if (std::ranges::find(wrongFills_, text) == wrongFills_.end()) wrongFills_.push_back(text);
@@ -781,6 +813,8 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         } else if (const auto* month = std::get_if<MonthOf>(&fill->value)) {
           due = valueOf(old->second, *was, month->name);
           if (due) due = due->substr(0, 8) + "01";
+        } else if (const auto* from = std::get_if<From>(&fill->value)) {
+          due = FromOtherTable(before, old->second, *was, *from);
         } else if (!value || alive_.contains(*value)) {
           continue;
         } else {
@@ -788,7 +822,7 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         }
         if (value != due) {
           wrong(Format("%s fills %s.%s with %s on the rows that were there, where %s is due", release.Text(), table,
-                       columns[i], shown, due.value_or("nothing")));
+                       columns[i], shown, LeftStr(due.value_or("nothing"), 40)));
         }
       }
     }

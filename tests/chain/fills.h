@@ -15,7 +15,18 @@ struct MonthOf {
   std::string_view name;
 };
 
-/// A value that the census planted elsewhere and the step moves here, which the census follows as it follows any move.
+/// The value of a field of another table, as it was before the step, from the row whose fields `joins` names agree
+/// with this row's ("CODIGOSIND, DATASINDNORMATIVO=DATAINICIAL": this row's field, then the other's where its name
+/// differs); where several agree, the one with the greatest `greatest`, a date. Nothing where none agrees.
+struct From {
+  std::string_view table;
+  std::string_view field;
+  std::string_view joins;
+  std::string_view greatest = {};
+};
+
+/// A value that the census planted elsewhere and the step moves here by a rule that From cannot say, which the census
+/// follows as it follows any move.
 struct Moved {};
 
 /// What a release writes into a field that it adds, on the census's rows that were there before it: a value as the
@@ -24,7 +35,7 @@ struct Fill {
   std::string_view release;
   std::string_view table;
   std::string_view column;
-  std::variant<std::string_view, FromField, MonthOf, Moved> value;
+  std::variant<std::string_view, FromField, MonthOf, From, Moved> value;
 };
 
 inline constexpr Fill kFills[] = {
@@ -75,8 +86,8 @@ inline constexpr Fill kFills[] = {
     {"21.8.3", "CFGEMPRESACTB", "FORMAGERACAOPLANOCONTA", Moved{}},
     {"21.8.3", "CFGPPPSST", "POSSUIPCMSO", "1"},
     {"21.8.3", "EFDAJUSTEBASECALCCONTRIBAPUR", "INCIDENCIAAJUSTECST", "1;2;3"},
-    // From the latest EFD option of the establishment.
-    {"21.8.3", "EFDAJUSTEBASECALCCONTRIBAPUR", "RECEITAENQUADEXCLUSAOBC", Moved{}},
+    {"21.8.3", "EFDAJUSTEBASECALCCONTRIBAPUR", "RECEITAENQUADEXCLUSAOBC",
+     From{"OPCAOEFD", "RECEITAENQUADEXCLUSAOBC", "CODIGOEMPRESA, CODIGOESTAB", "DATAEFD"}},
     {"21.8.3", "TOTALSSIMPLESFEDERALRESUMO", "DEBTRANSFANT", "0"},
     {"21.9.0", "HISTORICOCTB", "STATUS", "0"},
     {"21.9.1", "EVENTO", "TETOREMUN", "0"},
@@ -91,8 +102,8 @@ inline constexpr Fill kFills[] = {
     {"21.10.0", "TERCEIROPGTO", "VALORDEDUZIRINSSCARNE", "0"},
     {"21.10.1", "JOBCONFIGSERVICO", "EXIBIRJOBPORMODULOS", "0"},
     {"21.10.1", "SINDCONVENCAO", "APPACORDO", "0"},
-    // From the optional admission data.
-    {"21.11.0", "DADOSOBRIGATORIOSADMISSAO", "EXPEDCTPS", Moved{}},
+    {"21.11.0", "DADOSOBRIGATORIOSADMISSAO", "EXPEDCTPS",
+     From{"DADOSNAOOBRIGATORIOSADMISSAO", "EXPEDCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR"}},
     {"21.11.0", "FUNCCONTRATOPRE", "ORIGEMADMISSAO", "0"},
     {"21.11.0", "SINDCONVENCAO", "PAGAMENTO13SALHORISTA", "0"},
     {"21.11.1", "CONTADOR", "TRANSFERIDOOUSECUNDARIO", "0"},
@@ -104,18 +115,17 @@ inline constexpr Fill kFills[] = {
     // From the later of the admission and the phase-in date: the next two.
     {"21.12.0", "ESOCIALDADOSS2240", "DATAINICIOCONDICAO", Moved{}},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", "DATAINICIOCONDICAO", Moved{}},
-    // DESCRICAO under its new name.
-    {"21.12.0", "TABSSIMPLES", "DESCRICAOTAB", Moved{}},
+    {"21.12.0", "TABSSIMPLES", "DESCRICAOTAB", FromField{"DESCRICAO"}},
     {"21.12.1", "JOBCONFIGSERVICO", "RECUPERAREXECUCAO", "0"},
-    // From the lawsuit data of the agreement: the next three.
-    {"21.12.1", "SINDDISSIDIO", "PROCESSO", Moved{}},
-    {"21.12.1", "SINDDISSIDIO", "PROCESSOANO", Moved{}},
-    {"21.12.1", "SINDDISSIDIO", "VARAJCJ", Moved{}},
+    {"21.12.1", "SINDDISSIDIO", "PROCESSO", From{"SINDDISSIDIOOUTINF", "PROCESSO", "CODIGOSINDDISSIDIO"}},
+    {"21.12.1", "SINDDISSIDIO", "PROCESSOANO", From{"SINDDISSIDIOOUTINF", "PROCESSOANO", "CODIGOSINDDISSIDIO"}},
+    {"21.12.1", "SINDDISSIDIO", "VARAJCJ", From{"SINDDISSIDIOOUTINF", "VARAJCJ", "CODIGOSINDDISSIDIO"}},
     {"21.12.1", "SINDNORMATIVO", "CODIGOSINDDISSIDIO", "0"},
     {"22.1.0", "FUNCCONTRATOPRE", "GERARPRELIMINAR", "0"},
-    // From the optional admission data: the next two.
-    {"22.2.1", "DADOSOBRIGATORIOSADMISSAO", "REGIMEPREV", Moved{}},
-    {"22.2.1", "DADOSOBRIGATORIOSADMISSAO", "REGIMETRAB", Moved{}},
+    {"22.2.1", "DADOSOBRIGATORIOSADMISSAO", "REGIMEPREV",
+     From{"DADOSNAOOBRIGATORIOSADMISSAO", "REGIMEPREV", "CODIGOEMPRESA, CODIGOFUNCCONTR"}},
+    {"22.2.1", "DADOSOBRIGATORIOSADMISSAO", "REGIMETRAB",
+     From{"DADOSNAOOBRIGATORIOSADMISSAO", "REGIMETRAB", "CODIGOEMPRESA, CODIGOFUNCCONTR"}},
     {"22.2.1", "OPCAOCONTPATRONAL", "TRIBUTAROUTRASATIVIDADES", "0"},
     // The routine's login kind, where the release's own rule writes 1.
     {"22.2.1", "OPCAOSSIMPLESFEDERAL", "TIPOLOGIN", Moved{}},
@@ -123,18 +133,16 @@ inline constexpr Fill kFills[] = {
     {"22.4.0", "CFGPERFORMANCE", "MODULO", "0"},
     {"22.4.0", "CFGPERFORMANCE", "TIPO", "?"},
     {"22.4.0", "FUNCSALARIO", "CODIGOSINDDISSIDIOEMP", FromField{"CODIGOSINDDISSIDIO"}},
-    // The union norm's agreement.
-    {"22.4.0", "HISTCALCULOMENSAL", "CODIGOSINDDISSIDIO", Moved{}},
-    // LOGDESATIVACAO under its new name.
-    {"22.4.0", "JOBCONFIGURACAO", "LOGUSUARIO", Moved{}},
-    // The union norm's agreement.
-    {"22.4.0", "NORMATIVODET", "CODIGOSINDDISSIDIO", Moved{}},
+    {"22.4.0", "HISTCALCULOMENSAL", "CODIGOSINDDISSIDIO",
+     From{"SINDNORMATIVO", "CODIGOSINDDISSIDIO", "CODIGOSIND, DATASINDNORMATIVO=DATAINICIAL"}},
+    {"22.4.0", "JOBCONFIGURACAO", "LOGUSUARIO", FromField{"LOGDESATIVACAO"}},
+    {"22.4.0", "NORMATIVODET", "CODIGOSINDDISSIDIO",
+     From{"SINDNORMATIVO", "CODIGOSINDDISSIDIO", "CODIGOSIND, DATAINICIAL"}},
     {"22.4.0", "REAJUSTESALCONF", "CODIGOSINDDISSIDIO", "0"},
     {"22.4.0", "RELACPRODUTOFORNEC", "STATUS", "0"},
     {"22.4.0", "SINDDISSIDIO", "DATAALTERACAO", FromField{"DATAHOMOLOGACAO"}},
     {"22.4.0", "SINDDISSIDIOEMPRESA", "CODIGOSINDDISSIDIOEMP", FromField{"CODIGOSINDDISSIDIO"}},
-    // DADOSMARCACAOVERIFICACAO under its new name.
-    {"22.4.1", "JOBBUILD", "LOGUSUARIO", Moved{}},
+    {"22.4.1", "JOBBUILD", "LOGUSUARIO", FromField{"DADOSMARCACAOVERIFICACAO"}},
     {"22.4.1", "LCTOFISENTSPEDC500", "VALORSERVNAOTRIB", "0"},
     {"22.4.1", "LCTOFISSAISPEDC500", "VALORSERVNAOTRIB", "0"},
     // No census list of events names 1299.
@@ -158,8 +166,7 @@ inline constexpr Fill kFills[] = {
     {"22.9.0", "SIMPLESNACIONALFILATRANSMIT", "DATAEHORAAT", FromField{"DATAEHORA"}},
     // Where the release's own rule writes 0.
     {"22.9.0", "TOTALICMSAMDEBESPECIAIS", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
-    // CODIGOEMPRESA under its new name.
-    {"22.10.0", "CFGAUTOMGUIAS", "CODIGOEMPRESACFG", Moved{}},
+    {"22.10.0", "CFGAUTOMGUIAS", "CODIGOEMPRESACFG", FromField{"CODIGOEMPRESA"}},
     {"22.10.0", "CFGSPEDFIS", "REGC170", "0"},
     {"22.10.0", "FUNCCATSST", "HOUVEAFAST", "0"},
     {"22.10.0", "OPCAOICMSMG", "CREDPRESTRANSPORTES", "0"},

@@ -343,10 +343,18 @@ TEST_P(ViewsOverAWidenedColumn, ComeBackWithTheirOwnerRightsCommentsAndOptions) 
       " EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$");
   conv->CriarVisao("V", "SELECT ID, NOME FROM T WHERE ID > 0");
   conv->CriarVisao("W", "SELECT NOME FROM V");
+  // An insertable view of a user's, which its owner reads no more.
+  conv->CriarVisao("X", "SELECT ID, NOME FROM T");
   for (const char* sql :
        {"ALTER VIEW V SET (security_barrier = true, check_option = local)", "ALTER VIEW V OWNER TO LEITOR",
         "GRANT SELECT ON V TO RELATORIO", "GRANT UPDATE (NOME) ON V TO RELATORIO", "COMMENT ON VIEW V IS 'Os nomes'",
         "COMMENT ON COLUMN V.NOME IS 'd''água'", "GRANT SELECT ON W TO PUBLIC",
+        "CREATE FUNCTION INSERE_X() RETURNS TRIGGER LANGUAGE plpgsql AS"
+        " $$ BEGIN INSERT INTO T (ID, CONTA, NOME) VALUES (NEW.ID, 0, NEW.NOME); RETURN NEW; END $$",
+        "CREATE TRIGGER INSERE_X INSTEAD OF INSERT ON X FOR EACH ROW EXECUTE FUNCTION INSERE_X()",
+        "COMMENT ON TRIGGER INSERE_X ON X IS 'Grava em T'", "ALTER VIEW X ALTER COLUMN ID SET DEFAULT 99",
+        "CREATE RULE APAGA_X AS ON DELETE TO X DO INSTEAD NOTHING", "GRANT SELECT ON X TO PUBLIC",
+        "REVOKE ALL ON X FROM CURRENT_USER",
         // What a new view would get, and these never had.
         "ALTER DEFAULT PRIVILEGES GRANT SELECT ON TABLES TO RELATORIO"}) {
     Exec(sql);
@@ -355,17 +363,42 @@ TEST_P(ViewsOverAWidenedColumn, ComeBackWithTheirOwnerRightsCommentsAndOptions) 
     return Select(
         "SELECT relname, pg_get_userbyid(relowner), relacl::text, reloptions::text, obj_description(oid, 'pg_class'),"
         " (SELECT string_agg(attname || ' ' || attacl::text, ', ') FROM pg_attribute WHERE attrelid = c.oid),"
-        " (SELECT string_agg(description, ', ') FROM pg_description WHERE objoid = c.oid AND objsubid > 0)"
-        " FROM pg_class c WHERE relname IN ('v', 'w') ORDER BY 1");
+        " (SELECT string_agg(description, ', ') FROM pg_description WHERE objoid = c.oid AND objsubid > 0),"
+        " (SELECT string_agg(pg_get_triggerdef(oid) || ' ' || obj_description(oid, 'pg_trigger'), ', ')"
+        "    FROM pg_trigger WHERE tgrelid = c.oid),"
+        " (SELECT string_agg(pg_get_expr(adbin, adrelid), ', ') FROM pg_attrdef WHERE adrelid = c.oid),"
+        " (SELECT string_agg(pg_get_ruledef(oid), ', ') FROM pg_rewrite WHERE ev_class = c.oid AND rulename <> '_RETURN')"
+        " FROM pg_class c WHERE relname IN ('v', 'w', 'x') ORDER BY 1");
   };
   const Lines before = described();
-  ASSERT_THAT(before,
-              ElementsAre("v|leitor|{leitor=arwdDxt/leitor,relatorio=r/leitor}|"
-                          "{security_barrier=true,check_option=local}|Os nomes|nome {relatorio=w/leitor}|d'água",
-                          "w|postgres|{postgres=arwdDxt/postgres,=r/postgres}|NULL|NULL|NULL|NULL"));
-  conv->MudarTipoCampo("T", "NOME", ftString, 40);
-  EXPECT_THAT(Schema("W"), Contains("NOME VARCHAR(40)"));
+  ASSERT_THAT(
+      before,
+      ElementsAre("v|leitor|{leitor=arwdDxt/leitor,relatorio=r/leitor}|"
+                  "{security_barrier=true,check_option=local}|Os nomes|nome {relatorio=w/leitor}|d'água|NULL|"
+                  "NULL|NULL",
+                  "w|postgres|{postgres=arwdDxt/postgres,=r/postgres}|NULL|NULL|NULL|NULL|NULL|NULL|NULL",
+                  "x|postgres|{=r/postgres}|NULL|NULL|NULL|NULL|"
+                  "CREATE TRIGGER insere_x INSTEAD OF INSERT ON public.x FOR EACH ROW EXECUTE FUNCTION "
+                  "insere_x() Grava em T|99|CREATE RULE apaga_x AS\n    ON DELETE TO public.x DO INSTEAD NOTHING;"));
+  conv->MudarTipoCampo("T", "NOME", ftString, 30);
+  EXPECT_THAT(Schema("W"), Contains("NOME VARCHAR(30)"));
   EXPECT_EQ(described(), before);
+  // Without default rights a new view has none of its own, and its creator's are implied.
+  Exec("ALTER DEFAULT PRIVILEGES REVOKE SELECT ON TABLES FROM RELATORIO");
+  conv->MudarTipoCampo("T", "NOME", ftString, 40);
+  EXPECT_EQ(described(), before);
+  Exec("INSERT INTO X (NOME) VALUES ('Pelo X')");
+  EXPECT_THAT(Select("SELECT NOME FROM T WHERE ID = 99"), ElementsAre("Pelo X"));
+
+  // A materialized view holds the rows of its last refresh, which a new one would not: the change is refused, naming
+  // it and what to do, and leaves everything as it was.
+  Exec("CREATE MATERIALIZED VIEW M AS SELECT NOME FROM T");
+  EXPECT_THAT(ErrorOf([&] { conv->MudarTipoCampo("T", "NOME", ftString, 60); }),
+              AllOf(HasSubstr("T.NOME cannot be re-typed while the materialized view m reads it"),
+                    HasSubstr("DROP MATERIALIZED VIEW m")));
+  EXPECT_THAT(Schema("T"), Contains("NOME VARCHAR(40)"));
+  EXPECT_EQ(described(), before);
+  EXPECT_THAT(Select("SELECT count(*) FROM M"), ElementsAre("3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ViewsOverAWidenedColumn, testing::Values(TTipoCon::PostgreSQL), ServerName());
