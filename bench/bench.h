@@ -27,7 +27,7 @@ struct Program {
 /// time and the greatest memory.
 std::array<Cost, 2> Measure(const Program& first, const Program& second);
 
-/// With the most memory that the program took, its children's included, and nothing of the bench's.
+/// With the most memory that the program took, as its processes' peaks added up, and nothing of the bench's.
 test::Outcome RunMeasured(test::Command command);
 
 /// hublodb upgrade, which must succeed.
@@ -38,6 +38,8 @@ std::string Seconds(const Cost& cost, const Cost& reference);
 
 /// Prints a figure, and tells whether it is within its limit.
 bool Report(TTipoCon server, std::string_view what, double figure, double limit, std::string_view detail = {});
+/// Prints a line that is no figure, such as what the bench did not judge.
+void Note(TTipoCon server, std::string_view text);
 
 /// The sample's rows times these, the sample itself first.
 inline constexpr int kSizes[] = {1, 10, 100, 1000};

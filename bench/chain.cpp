@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
+#include <sstream>
 
 #include <unistd.h>
 
 #include "bench/bench.h"
 #include "framework/util.h"
+#include "host/values/text.h"
 #include "runner/upgrade.h"
 #include "sample/sample.h"
 #include "tests/support/forwarding.h"
@@ -25,10 +28,28 @@ using test::Database;
 /// The time of the statements that read the same but for their literals, by that reading.
 using Shapes = std::map<std::string, double>;
 
-struct ReleaseCost {
-  std::string release;
+/// What one side took for a release: in all, and for each kind of its statements.
+struct Spent {
   double seconds = 0;
   Shapes shapes;
+
+  /// The lesser of each time: a busy machine stalls a statement now and then, and seldom the same one twice.
+  void KeepLesser(const Spent& other) {
+    seconds = std::min(seconds, other.seconds);
+    for (auto& [shape, taken] : shapes) {
+      if (const auto again = other.shapes.find(shape); again != other.shapes.end())
+        taken = std::min(taken, again->second);
+    }
+  }
+};
+
+struct ReleaseCost {
+  std::string release;
+  Spent ours;
+  /// The console, sending the entries of the script from `firstEntry` to `endEntry`.
+  Spent console;
+  std::size_t firstEntry = 0;
+  std::size_t endEntry = 0;
 };
 
 /// The chain at one size.
@@ -100,18 +121,16 @@ std::string KeptWhole(const std::string& sql) {
   return kept;
 }
 
-/// Writes the changing statements that pass as a script for psql or isql-fb, each entry to be sent as one, and times
-/// every call by its shape.
+/// Keeps the changing statements that pass, each entry to be sent to the console as one, and times every call by its
+/// shape.
 class ScriptWriter final : public test::ForwardingConnection {
  public:
-  ScriptWriter(const Database& database, std::string& script)
-      : ForwardingConnection(database.Connect()), firebird_(database.server == TTipoCon::Firebird), script_(script) {
-    if (firebird_) script_ = "SET AUTODDL OFF;\nSET TERM ^^;\n";
-  }
+  explicit ScriptWriter(const Database& database)
+      : ForwardingConnection(database.Connect()), firebird_(database.server == TTipoCon::Firebird) {}
 
   void Execute(const std::string& sql) override {
-    Write(sql);
-    if (firebird_ && !inTransaction_) Write("COMMIT");
+    entries_.push_back(sql);
+    if (firebird_ && !inTransaction_) entries_.emplace_back("COMMIT");
     Timed(sql, [&] { Inner().Execute(sql); });
   }
 
@@ -127,48 +146,98 @@ class ScriptWriter final : public test::ForwardingConnection {
     return rows;
   }
 
+  std::optional<std::vector<host::Rows>> LookupAtOnce(std::span<const host::Question> questions) override {
+    std::optional<std::vector<host::Rows>> answers;
+    Timed(questions.front().sql, [&] { answers = Inner().LookupAtOnce(questions); });
+    return answers;
+  }
+
   void Begin() override {
     inTransaction_ = true;
-    if (!firebird_) Write("BEGIN");
+    if (!firebird_) entries_.emplace_back("BEGIN");
     Timed("BEGIN", [&] { Inner().Begin(); });
   }
 
   void Commit() override {
     inTransaction_ = false;
-    Write("COMMIT");
+    entries_.emplace_back("COMMIT");
     Timed("COMMIT", [&] { Inner().Commit(); });
   }
 
-  long Entries() const { return entries_; }
+  const std::vector<std::string>& Entries() const { return entries_; }
 
   /// What was timed since the last call.
   Shapes TakeShapes() { return std::exchange(shapes_, {}); }
 
  private:
-  void Write(const std::string& sql) {
-    ++entries_;
-    if (!firebird_) {
-      script_ += KeptWhole(sql) + "\n;\n";
-      return;
-    }
-    if (sql.find(kTerminator) != std::string::npos) throw Erro("a statement holds isql's terminator: " + sql);
-    script_ += sql + "\n" + kTerminator + "\n";
-  }
-
   void Timed(const std::string& sql, const std::function<void()>& call) {
     const auto begin = std::chrono::steady_clock::now();
     call();
     shapes_[ShapeOf(sql)] += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   }
 
-  static constexpr const char* kTerminator = "^^";
-
   bool firebird_;
   bool inTransaction_ = false;
-  std::string& script_;
-  long entries_ = 0;
+  std::vector<std::string> entries_;
   Shapes shapes_;
 };
+
+/// Whether the console says how long each entry took, which costs it a little time for each.
+enum class Timing { Untimed, Timed };
+
+/// What precedes each entry of a timed script, and what the console then prints on a line of its own.
+constexpr std::string_view kEntryMark = "hublo bench entry ";
+
+/// The entries as a script for psql or isql-fb, which sends each one as one statement. Timed, each entry follows a line
+/// of the console's output that names it by number; isql-fb prints the time of the mark's own query before that of the
+/// entry.
+std::string ScriptOf(TTipoCon server, const std::vector<std::string>& entries, Timing timing) {
+  constexpr std::string_view kTerminator = "^^";
+  const bool firebird = server == TTipoCon::Firebird;
+  std::string script;
+  if (firebird) script = fmt::format("SET AUTODDL OFF;\nSET TERM {};\n", kTerminator);
+  if (timing == Timing::Timed)
+    script += firebird ? fmt::format("SET HEADING OFF{0}\nSET STATS ON{0}\n", kTerminator) : "\\timing on\n";
+  for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+    const std::string& sql = entries[entry];
+    if (timing == Timing::Timed) {
+      script += firebird ? fmt::format("SELECT '{}{}' FROM RDB$DATABASE\n{}\n", kEntryMark, entry, kTerminator)
+                         : fmt::format("\\echo {}{}\n", kEntryMark, entry);
+    }
+    if (!firebird) {
+      script += KeptWhole(sql) + "\n;\n";
+      continue;
+    }
+    if (sql.find(kTerminator) != std::string::npos) throw Erro("a statement holds isql's terminator: " + sql);
+    script += fmt::format("{}\n{}\n", sql, kTerminator);
+  }
+  return script;
+}
+
+/// Of each entry of a timed script, the seconds that the console says it took: none for one that failed.
+std::vector<double> EntryTimes(TTipoCon server, const std::string& output, std::size_t entries) {
+  // "Elapsed time= 0.012 sec" in isql-fb's statistics, "Time: 0.123 ms" or "Time: 1234.567 ms (00:01.235)" in psql.
+  const bool firebird = server == TTipoCon::Firebird;
+  const std::string_view before = firebird ? "Elapsed time=" : "Time:";
+  const double unit = firebird ? 1 : 0.001;
+  std::vector<double> times(entries, 0);
+  std::optional<std::size_t> entry;
+  int ownTimes = 0;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string_view text = host::Trim(line);
+    if (text.starts_with(kEntryMark)) {
+      entry = std::stoul(std::string(text.substr(kEntryMark.size())));
+      ownTimes = firebird ? 1 : 0;
+      if (*entry >= entries) throw Erro("the console names an entry past the last: " + line);
+    } else if (text.starts_with(before) && entry) {
+      if (ownTimes-- > 0) continue;
+      times[*entry] += std::stod(std::string(text.substr(before.size()))) * unit;
+    }
+  }
+  if (entries > 0 && entry != entries - 1) throw Erro("the console's output does not name every entry");
+  return times;
+}
 
 // Both consoles go on after an error, as the steps do after a tolerated one. `log`, on PostgreSQL, gets every query
 // that psql sends.
@@ -188,96 +257,152 @@ long Occurrences(const std::string& text, std::string_view what) {
 }
 
 /// The chain in this process, on a copy of `start` that it leaves upgraded, with the changing statements for the
-/// console in `script`.
+/// console.
 struct InProcess {
   std::unique_ptr<Database> upgraded;
   std::vector<ReleaseCost> releases;
-  std::string script;
-  long entries = 0;
+  std::vector<std::string> entries;
 };
 
 InProcess RunInProcess(const Database& start) {
-  InProcess run{start.Copy(), {}, {}, 0};
+  InProcess run{start.Copy(), {}, {}};
   run.upgraded->MakeDurable();
   sync();
-  auto writer = std::make_unique<ScriptWriter>(*run.upgraded, run.script);
+  auto writer = std::make_unique<ScriptWriter>(*run.upgraded);
   ScriptWriter& watched = *writer;
   host::Session session(std::move(writer), start.server);
   for (const auto& plugin : test::BuiltChain().Plugins()) {
+    const std::size_t firstEntry = watched.Entries().size();
     const auto begin = std::chrono::steady_clock::now();
     runner::RunStep(session, plugin);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - begin;
-    run.releases.push_back({plugin.release.Text(), seconds.count(), watched.TakeShapes()});
+    run.releases.push_back(
+        {plugin.release.Text(), {seconds.count(), watched.TakeShapes()}, {}, firstEntry, watched.Entries().size()});
   }
   run.entries = watched.Entries();
   return run;
 }
 
-/// Runs the chain in this process twice, and keeps the lesser time of each release and statement: a busy machine
-/// stalls a statement now and then, and seldom the same one twice. Writes `script` for the console, and raises unless
-/// the console, given it, does the same work and sends as many statements.
-Size Record(const Database& start, int times, const std::string& script) {
-  Size size{times, RowsOf(start), {}, 0};
-  InProcess first = RunInProcess(start);
-  const InProcess second = RunInProcess(start);
-  for (std::size_t release = 0; release < first.releases.size(); ++release) {
-    ReleaseCost& kept = first.releases[release];
-    const ReleaseCost& other = second.releases.at(release);
-    kept.seconds = std::min(kept.seconds, other.seconds);
-    for (auto& [shape, seconds] : kept.shapes) {
-      if (const auto again = other.shapes.find(shape); again != other.shapes.end()) {
-        seconds = std::min(seconds, again->second);
-      }
+/// The console's time for each release and statement, from a timed run of the entries on a copy of `start` that it
+/// leaves upgraded; `log` as for Replay.
+std::unique_ptr<Database> TimeConsole(const Database& start, const std::vector<std::string>& entries,
+                                      std::vector<ReleaseCost>& releases, const std::string& log = {}) {
+  auto replayed = start.Copy();
+  replayed->MakeDurable();
+  sync();
+  const std::string script = test::NewTempPath(".sql");
+  test::WriteFile(script, ScriptOf(start.server, entries, Timing::Timed));
+  const std::vector<double> times = EntryTimes(start.server, Replay(*replayed, script, log).out, entries.size());
+  for (ReleaseCost& release : releases) {
+    release.console = {};
+    for (std::size_t entry = release.firstEntry; entry < release.endEntry; ++entry) {
+      release.console.seconds += times[entry];
+      release.console.shapes[ShapeOf(entries[entry])] += times[entry];
     }
   }
-  size.releases = std::move(first.releases);
-  size.statements = first.entries;
-  test::WriteFile(script, first.script);
+  return replayed;
+}
 
-  const auto replayed = start.Copy();
+/// Runs the chain in this process twice, and the console twice, and keeps the lesser time of each release and
+/// statement. Writes `script` for the console, and raises unless the console, given it, does the same work and sends
+/// as many statements.
+Size Record(const Database& start, int times, const std::string& script) {
+  InProcess first = RunInProcess(start);
+  const InProcess second = RunInProcess(start);
+  test::WriteFile(script, ScriptOf(start.server, first.entries, Timing::Untimed));
+
   const std::string log = test::NewTempPath(".log");
-  Replay(*replayed, script, log);
+  const auto replayed = TimeConsole(start, first.entries, first.releases, log);
   if (const std::string differences = test::Differences(SnapshotOf(*first.upgraded), SnapshotOf(*replayed));
       !differences.empty()) {
     throw Erro("the script does not do the same work:\n" + differences);
   }
+  const auto entries = static_cast<long>(first.entries.size());
   if (start.server == TTipoCon::PostgreSQL) {
-    if (const long sent = Occurrences(test::ReadFile(log), "********* QUERY **********"); sent != first.entries) {
-      throw Erro(Format("psql sent %d statements, the runner %d", sent, first.entries));
+    if (const long sent = Occurrences(test::ReadFile(log), "********* QUERY **********"); sent != entries) {
+      throw Erro(Format("psql sent %d statements, the runner %d", sent, entries));
     }
   }
-  return size;
+  std::vector<ReleaseCost> again = first.releases;
+  TimeConsole(start, first.entries, again);
+  for (std::size_t release = 0; release < first.releases.size(); ++release) {
+    first.releases[release].ours.KeepLesser(second.releases.at(release).ours);
+    first.releases[release].console.KeepLesser(again[release].console);
+  }
+  return {times, RowsOf(start), std::move(first.releases), entries};
 }
 
-/// Growth over the rows' growth that a release, or one kind of its statements, may show: a cost that grows with the
-/// rows shows 1 or less.
+/// How much faster than the rows' a release's time, or that of one kind of its statements, may grow on the runner's
+/// side beyond what the console's time of the same grows: a cost that grows with the rows shows 1 or less.
 constexpr double kGrowthLimit = 2;
-/// Under this a time is the machine's noise more than the work.
+/// Under this a time is the machine's noise more than the work, and its growth is not judged.
 constexpr double kNoticeable = 0.25;
-/// The least time that a larger one is compared with.
+/// The least time that a larger one is compared with, so that a time next to nothing does not pass for growth.
 constexpr double kFloor = 0.01;
+
+/// Of a time, over the rows' growth.
+double Growth(double before, double after, double rows) {
+  return after / std::max(before, kFloor) / rows;
+}
+
+/// What the growth check did not weigh, or weighed only from the floor.
+struct Unjudged {
+  int small = 0;
+  double smallSeconds = 0;
+  int fromFloor = 0;
+};
 
 bool ReportGrowth(TTipoCon server, const Size& smaller, const Size& larger) {
   const double rows = static_cast<double>(larger.rows) / static_cast<double>(smaller.rows);
   double worst = 0;
-  std::string detail = "nothing over 0.25 s";
-  const auto weigh = [&](const std::string& release, const std::string& what, double before, double after) {
-    const double growth = after / std::max(before, kFloor) / rows;
-    if (after < kNoticeable || growth <= worst) return;
-    worst = growth;
-    detail = fmt::format("{} {}: {:.3f} s, then {:.3f} s", release, what, before, after);
+  std::string detail = fmt::format("nothing over {} s", kNoticeable);
+  Unjudged unjudged;
+  const auto weigh = [&](const std::string& release, const std::string& what, std::pair<double, double> ours,
+                         std::optional<std::pair<double, double>> console) {
+    const auto [before, after] = ours;
+    if (after < kNoticeable) {
+      ++unjudged.small;
+      unjudged.smallSeconds += after;
+      return;
+    }
+    if (before < kFloor) ++unjudged.fromFloor;
+    const double growth = Growth(before, after, rows);
+    // The engine's own growth for the same statement, which the console pays too, is not the runner's.
+    const double consoleGrowth = console ? Growth(console->first, console->second, rows) : 1;
+    const double own = growth / std::max(consoleGrowth, 1.0);
+    if (own <= worst) return;
+    worst = own;
+    detail = fmt::format("{} {}: {:.3f} s, then {:.3f} s ({:.2f}); ", release, what, before, after, growth);
+    detail += console ? fmt::format("the console {:.3f} s, then {:.3f} s ({:.2f})", console->first, console->second,
+                                    consoleGrowth)
+                      : "the console sends none";
   };
   for (const ReleaseCost& release : larger.releases) {
     const auto before = std::ranges::find(smaller.releases, release.release, &ReleaseCost::release);
     if (before == smaller.releases.end()) continue;
-    weigh(release.release, "as a whole", before->seconds, release.seconds);
-    for (const auto& [shape, seconds] : release.shapes) {
-      const auto earlier = before->shapes.find(shape);
-      if (earlier != before->shapes.end()) weigh(release.release, shape, earlier->second, seconds);
+    weigh(release.release, "as a whole", {before->ours.seconds, release.ours.seconds},
+          std::pair(before->console.seconds, release.console.seconds));
+    for (const auto& [shape, seconds] : release.ours.shapes) {
+      const auto earlier = before->ours.shapes.find(shape);
+      if (earlier == before->ours.shapes.end()) continue;
+      std::optional<std::pair<double, double>> console;
+      const auto consoleBefore = before->console.shapes.find(shape);
+      const auto consoleAfter = release.console.shapes.find(shape);
+      if (consoleBefore != before->console.shapes.end() && consoleAfter != release.console.shapes.end()) {
+        console = std::pair(consoleBefore->second, consoleAfter->second);
+      }
+      weigh(release.release, shape, {earlier->second, seconds}, console);
     }
   }
-  return Report(server, fmt::format("growth from x{} to x{}, over the rows'", smaller.times, larger.times), worst,
-                kGrowthLimit, detail);
+  const bool within =
+      Report(server, fmt::format("growth from x{} to x{}, over the console's", smaller.times, larger.times), worst,
+             kGrowthLimit, detail);
+  Note(server,
+       fmt::format("not judged: {} releases and kinds of statement under {} s at x{}, {:.2f} s in all; of those "
+                   "judged, {} under {} s at x{}, taken as {} s",
+                   unjudged.small, kNoticeable, larger.times, unjudged.smallSeconds, unjudged.fromFloor, kFloor,
+                   smaller.times, kFloor));
+  return within;
 }
 
 }  // namespace

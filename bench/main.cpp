@@ -1,7 +1,10 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -71,22 +74,66 @@ std::string Seconds(const Cost& cost, const Cost& reference) {
   return fmt::format("{:.2f} s against {:.2f} s", cost.seconds, reference.seconds);
 }
 
+namespace {
+
+std::string_view NameOf(TTipoCon server) {
+  return server == TTipoCon::Firebird ? "Firebird" : "PostgreSQL";
+}
+
+}  // namespace
+
 bool Report(TTipoCon server, std::string_view what, double figure, double limit, std::string_view detail) {
-  fmt::print("{:10}  {:52} {:7.2f}  {:6} {:<6} {}\n", server == TTipoCon::Firebird ? "Firebird" : "PostgreSQL", what,
-             figure, figure <= limit ? "within" : "OVER", limit, detail);
+  fmt::print("{:10}  {:52} {:7.2f}  {:6} {:<6} {}\n", NameOf(server), what, figure, figure <= limit ? "within" : "OVER",
+             limit, detail);
   std::fflush(stdout);
   return figure <= limit;
 }
 
+void Note(TTipoCon server, std::string_view text) {
+  fmt::print("{:10}  {}\n", NameOf(server), text);
+  std::fflush(stdout);
+}
+
 }  // namespace hublo::bench
+
+namespace {
+
+/// A usage error, which the bench reports with exit 2 before it measures anything.
+struct Usage {
+  std::string message;
+};
+
+/// "chain 1 10" measures the chain at those sizes only, each one of kSizes.
+std::vector<int> SizesOf(std::span<char* const> given) {
+  std::vector<int> sizes;
+  for (const std::string_view size : given) {
+    const auto known =
+        std::ranges::find_if(hublo::bench::kSizes, [&](int times) { return fmt::to_string(times) == size; });
+    if (known == std::end(hublo::bench::kSizes)) {
+      throw Usage{fmt::format("size \"{}\" is none of {}", size, fmt::join(hublo::bench::kSizes, ", "))};
+    }
+    sizes.push_back(*known);
+  }
+  if (sizes.empty()) sizes.assign(std::begin(hublo::bench::kSizes), std::end(hublo::bench::kSizes));
+  return sizes;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using hublo::TTipoCon;
-  const std::string_view only = argc > 1 ? argv[1] : "";
-  // "chain 1 10" measures the chain at those sizes only.
+  const std::span<char* const> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+  const std::string_view only = arguments.empty() ? "" : arguments.front();
   std::vector<int> sizes;
-  for (int given = 2; given < argc; ++given) sizes.push_back(std::stoi(argv[given]));
-  if (sizes.empty()) sizes.assign(std::begin(hublo::bench::kSizes), std::end(hublo::bench::kSizes));
+  try {
+    if (!only.empty() && only != "chain" && only != "growth")
+      throw Usage{fmt::format("\"{}\" is neither chain nor growth", only)};
+    if (only != "chain" && arguments.size() > 1) throw Usage{"only the chain takes sizes"};
+    sizes = SizesOf(arguments.empty() ? arguments : arguments.subspan(1));
+  } catch (const Usage& usage) {
+    fmt::print(stderr, "bench: {}\nusage: bench [chain [SIZE...] | growth]\n", usage.message);
+    return 2;
+  }
   try {
     bool within = true;
     for (const TTipoCon server : {TTipoCon::Firebird, TTipoCon::PostgreSQL}) {

@@ -50,18 +50,24 @@ bool FileExists(const std::filesystem::path& arquivo);
 /// Overwrites. It does nothing where both names stand for one file of this system.
 void CopyFile(const std::filesystem::path& origem, const std::filesystem::path& destino);
 
-/// A new file that only this system's user may open, in the folder for temporary files, holding `conteudo`. It is
-/// removed with this object, so that no name that a caller gave is ever written over.
+namespace host {
+class Library;
+class PrivateFolder;
+}  // namespace host
+
+/// A new file that only this system's user may open, holding `conteudo`, in a folder of its own that nobody else may
+/// enter, so that nobody can put another file in its place. It is removed with this object, so that no name that a
+/// caller gave is ever written over.
 class TArquivoPrivado {
  public:
   explicit TArquivoPrivado(std::string_view conteudo = {});
   TArquivoPrivado(const TArquivoPrivado&) = delete;
   TArquivoPrivado& operator=(const TArquivoPrivado&) = delete;
-  ~TArquivoPrivado();
 
   const std::filesystem::path& Caminho() const { return caminho_; }
 
  private:
+  std::shared_ptr<host::PrivateFolder> pasta_;
   std::filesystem::path caminho_;
 };
 
@@ -100,10 +106,6 @@ void nMessageDlg(std::string_view aviso);
 
 inline constexpr int kNivelDeErro = -1;
 void WriteLog(std::string_view mensagem, int nivel, std::string_view origem);
-
-namespace host {
-class Library;
-}
 
 /// A library found by the system's search order, and held for the life of this object.
 class TBiblioteca {

@@ -7,11 +7,17 @@
 #include <utility>
 
 #include "administration/contract/conexao.h"
+#include "administration/contract/nomes.h"
+#include "host/connection/connection.h"
 #include "host/connection/login.h"
 #include "host/conversion/session.h"
+#include "host/platform/clock.h"
 #include "host/platform/environment.h"
+#include "host/platform/lines.h"
 #include "host/platform/messages.h"
 #include "host/platform/stop.h"
+#include "host/platform/system_files.h"
+#include "host/values/text.h"
 #include "runner/admin_plugin.h"
 #include "runner/usage.h"
 
@@ -47,6 +53,35 @@ void Print(const TStrings& lines) {
   for (const std::string& line : lines) std::cout << line << '\n';
 }
 
+namespace fs = std::filesystem;
+
+/// A server that has just lost a tool's attachment lets go of the database within moments.
+constexpr std::chrono::seconds kWaitToDrop(10);
+constexpr std::chrono::milliseconds kPauseBeforeDropping(100);
+
+/// A tool's failure in a line or two: its own words for what went wrong, not all that it printed on the way, nor each
+/// time that it asked the same question of the input that it does not have.
+std::string Told(std::string_view failure) {
+  const auto lines = host::Split(host::Trim(failure), '\n');
+  if (lines.size() <= 2) return std::string(failure);
+  TStrings said = {std::string(host::Trim(lines.front()))};
+  for (const std::string& line : lines) {
+    const auto error = line.find("ERROR:");
+    if (error == std::string::npos) continue;
+    const std::string words(host::Trim(std::string_view(line).substr(error)));
+    if (std::ranges::find(said, words) == said.end()) said.push_back(words);
+  }
+  if (said.size() == 1) said.emplace_back(host::Trim(lines.back()));
+  return host::Join(said, " ");
+}
+
+/// What a restore or empty copy, which makes a new database, says of a name that is taken.
+Erro Taken(const std::string& name) {
+  return Erro(Format(
+      "%s already exists, and hublodb never writes over a database: give a new name, or move the old file aside first",
+      name));
+}
+
 /// One run of a subcommand.
 class Administration {
  public:
@@ -72,19 +107,46 @@ class Administration {
 
   void Create() {
     Unused(options_.owner.has_value(), "--user", {TTipoCon::SqlServer, TTipoCon::PostgreSQL});
+    // The engine would blame the lock of the runner's own attachment.
+    std::error_code unknown;
+    if (url_.host.empty() && OnFile(options_.database) && fs::equivalent(options_.database, url_.target, unknown)) {
+      throw Erro(Format("%s is the database that --database names, and create makes a new one", options_.database));
+    }
     Connected<TCriarDataBase>("CriarDataBase")(nDMConexao, options_.database, Owner(), OwnerPassword());
     if (host::LoggedErrors() != 0) throw Erro("the database was not created, or only in part");
   }
 
   void CreateEmpty() {
-    Connected<TCriarDataBaseVazia>("CriarDataBaseVazia")(nDMConexao, options_.database, Owner(), OwnerPassword(),
-                                                         options_.indexes);
+    auto& copy = Offered<TCriarDataBaseVazia>("CriarDataBaseVazia");
+    MakeDatabase("empty copy", CompletarServidor(options_.database, host::LoginOf(url_).database),
+                 [&](const std::string& target) {
+                   Connect();
+                   copy(nDMConexao, target, Owner(), OwnerPassword(), options_.indexes);
+                 });
   }
 
   void Backup() {
     WithFirebirdOption(options_.contents, "--metadata-only", [&](auto... option) {
-      Connected<TBackupConn<decltype(option)...>>("BackupConn")(nDMConexao, options_.file, options_.service, Frame(),
-                                                                Espera::Parcial, option...);
+      const auto backup = [&](const std::string& file) {
+        Connected<TBackupConn<decltype(option)...>>("BackupConn")(nDMConexao, file, options_.service, Frame(),
+                                                                  Espera::Parcial, option...);
+      };
+      // Oracle's tools name their files after the one given, and a server's service manager writes on its side.
+      if (url_.server != TTipoCon::Firebird || (options_.service == Servico::ServiceManager && !url_.host.empty())) {
+        return backup(options_.file);
+      }
+      const bool existed = fs::exists(options_.file);
+      host::FileBeside file(options_.file, host::FileBeside::Existing::Replaced);
+      Attempt(
+          "backup",
+          [&] {
+            file.Create();
+            backup(file.Path().string());
+            // As readable as the database that it holds, where that is a file of this machine.
+            file.RestrictLike(url_.host.empty() ? std::optional<fs::path>(url_.target) : std::nullopt);
+            file.Place();
+          },
+          [&] { return Format(existed ? "%s is as it was" : "nothing is left at %s", options_.file); });
     });
   }
 
@@ -92,16 +154,23 @@ class Administration {
     Unused(options_.service == Servico::ServiceManager, "--service-manager", {TTipoCon::Oracle});
     const auto login = host::LoginOf(url_);
     WithFirebirdOption(options_.indexes, "--deactivate-indexes", [&](auto... option) {
-      if (!options_.database.empty()) {
-        return Connected<TRestoreConn<decltype(option)...>>("RestoreConn")(nDMConexao, login.password, options_.file,
-                                                                           options_.database, options_.service, Frame(),
-                                                                           Espera::Parcial, option...);
+      const auto restore = [&](const std::string& target) {
+        if (!options_.database.empty()) {
+          return Connected<TRestoreConn<decltype(option)...>>("RestoreConn")(
+              nDMConexao, login.password, options_.file, target, options_.service, Frame(), Espera::Parcial, option...);
+        }
+        // The URL's own database may be lost, so this goes without a connection.
+        const std::string library = host::ClientLibraryOf(url_);
+        Offered<TFerramenta<decltype(option)...>>("Restore")(target, login.user, login.password, options_.file,
+                                                             options_.service, Frame(), Espera::Parcial,
+                                                             Detalhe::Verbose, GetVersao(library), library, option...);
+      };
+      if (url_.server != TTipoCon::Firebird) {
+        return restore(options_.database.empty() ? login.database : options_.database);
       }
-      // The URL's own database may be lost, so this goes without a connection.
-      const std::string library = host::ClientLibraryOf(url_);
-      Offered<TFerramenta<decltype(option)...>>("Restore")(login.database, login.user, login.password, options_.file,
-                                                           options_.service, Frame(), Espera::Parcial, Detalhe::Verbose,
-                                                           GetVersao(library), library, option...);
+      MakeDatabase("restore",
+                   options_.database.empty() ? login.database : CompletarServidor(options_.database, login.database),
+                   restore);
     });
   }
 
@@ -111,7 +180,8 @@ class Administration {
     TStrings names;
     std::int32_t attachments = 0;
     std::int32_t databases = 0;
-    Connected<TPegarDataBases>("PegarDataBases")(nDMConexao, &names, attachments, databases);
+    auto& list = Connected<TPegarDataBases>("PegarDataBases");
+    AnsweredInTime(ServidorDosUsuarios(nDMConexao, ""), [&] { list(nDMConexao, &names, attachments, databases); });
     Print({Format("Attachments: %d", attachments), Format("Databases: %d", databases)});
     Print(names);
   }
@@ -204,6 +274,109 @@ class Administration {
     return users.DisplayUser(options_.user).value_or(UsuarioDoServidor{});
   }
 
+  /// Whether the Firebird database `name` is a file of this machine, which the runner can rename, rather than one of a
+  /// server.
+  bool OnFile(const std::string& name) const {
+    return url_.server == TTipoCon::Firebird && SepararServidor(name).servidor.empty();
+  }
+
+  /// The URL of the database `name` on the URL's server, for the same login.
+  host::DatabaseUrl OnServer(const std::string& name) const {
+    const NomeDeBanco parts = SepararServidor(name);
+    host::DatabaseUrl url = url_;
+    const auto slash = parts.servidor.find('/');
+    url.host = parts.servidor.substr(0, slash);
+    url.port = slash == std::string::npos ? "" : parts.servidor.substr(slash + 1);
+    url.target = parts.caminho;
+    return url;
+  }
+
+  /// Runs `make` for the new database `name`, which must not exist. A file of this machine is made beside that name and
+  /// takes it once whole; on a server, where it cannot be renamed, what a stop or failure leaves of it is dropped.
+  void MakeDatabase(const char* operation, const std::string& name,
+                    const std::function<void(const std::string& target)>& make) {
+    if (OnFile(name)) {
+      if (fs::exists(name) || fs::is_symlink(name)) throw Taken(name);
+      host::FileBeside file(name, host::FileBeside::Existing::Refused);
+      return Attempt(
+          operation,
+          [&] {
+            make(file.Path().string());
+            file.Place();
+          },
+          [&] { return Format("nothing is left at %s", name); });
+    }
+    const host::DatabaseUrl target = OnServer(name);
+    const std::optional<bool> exists = host::FirebirdExists(target);
+    if (exists == true) throw Taken(name);
+    // Only a database that was not there before is the operation's own to drop.
+    const bool absent = exists.has_value();
+    Attempt(
+        operation, [&] { make(name); }, [&] { return absent ? DropLeftOver(target, name) : Unknown(name); });
+  }
+
+  /// Drops what a restore left of the database on the server, and says what is left.
+  static std::string DropLeftOver(const host::DatabaseUrl& target, const std::string& name) {
+    for (const auto until = host::SteadyNow() + kWaitToDrop;;) {
+      try {
+        host::DropFirebird(target);
+        return Format("what was made of %s is dropped", name);
+      } catch (const host::DatabaseError& error) {
+        if (host::FirebirdExists(target) == false) return Format("nothing is left at %s", name);
+        if (host::SteadyNow() >= until) {
+          return Format("%s is left in part on the server, and could not be dropped: %s", name, error.what());
+        }
+      }
+      host::Sleep(kPauseBeforeDropping);
+    }
+  }
+
+  static std::string Unknown(const std::string& name) {
+    return Format("the server did not say whether %s was there before, so whatever is there now is left", name);
+  }
+
+  /// Runs `work`, after which `left` says what a stop or failure leaves of the target: a stop ends the process as
+  /// its signal does, and a failure is told in the tool's own few words.
+  static void Attempt(const char* operation, const std::function<void()>& work,
+                      const std::function<std::string()>& left) {
+    host::StopAtSafePoints stops(Format("the %s was stopped", operation));
+    try {
+      work();
+      // One that came as the tool ended is still the operator's wish.
+      host::ThrowIfStopped();
+    } catch (const UsageError&) {
+      throw;
+    } catch (const std::exception& error) {
+      const auto stop = host::TakeUpStop();
+      std::string what;
+      try {
+        what = left();
+      } catch (const std::exception& unknown) {
+        what = Format("what is left of it could not be told: %s", unknown.what());
+      }
+      if (stop) {
+        std::cerr << Format("hublodb: the %s was stopped; %s (%s)\n", operation, what, stop->Text()) << std::flush;
+        host::EndAsStopped(*stop);
+      }
+      throw Erro(Format("the %s failed, and %s: %s", operation, what, Told(error.what())));
+    }
+  }
+
+  /// For a plug-in whose own client waits on the server's service manager without a bound: the runner finds first
+  /// that the server answers, and then cuts the line of an answer that does not come in time.
+  void AnsweredInTime(const std::string& server, const std::function<void()>& work) {
+    if (server.empty()) return work();
+    host::ReachServiceManager(server, LoginDe(nDMConexao));
+    const host::Waits waits = host::Waits::FromSettings();
+    const host::CutLinesAfter bound(waits.reply, Format("the service manager at %s to answer", server));
+    try {
+      work();
+    } catch (const std::exception&) {
+      if (bound.Expired()) throw waits.NoAnswer(server, host::Waits::Kind::Reply);
+      throw;
+    }
+  }
+
   /// Refuses an option given to a server whose plug-in would ignore it.
   void Unused(bool given, const char* flag, std::initializer_list<TTipoCon> ignoring) const {
     if (given && std::ranges::find(ignoring, url_.server) != ignoring.end()) throw Unavailable(flag);
@@ -219,10 +392,7 @@ class Administration {
   std::string command_;
   AdminPlugin plugin_{url_.server};
   std::optional<host::Session> session_;
-  TnFraProgresso frame_{[](std::string_view line) {
-    std::cout << line << std::endl;
-    host::StopIfOutputLost();
-  }};
+  TnFraProgresso frame_{[](std::string_view line) { std::cout << line << std::endl; }};
 };
 
 /// For a name or file, which no command takes empty.

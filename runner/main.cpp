@@ -7,6 +7,7 @@
 
 #include "framework/util.h"
 #include "host/platform/environment.h"
+#include "host/platform/output.h"
 #include "host/platform/stop.h"
 #include "host/platform/system_files.h"
 #include "host/values/text.h"
@@ -89,6 +90,10 @@ void CheckFromBeforeTarget(Release from, Release target, bool targetGiven) {
   }
 }
 
+std::string Described(const std::optional<Release>& release) {
+  return release ? "is at release " + release->Text() : std::string("records no release yet");
+}
+
 /// What the stop of an upgrade leaves, for the operator to go on from.
 struct Standing {
   /// Whether the database's release was read, before which the upgrade changed nothing.
@@ -97,25 +102,43 @@ struct Standing {
 
   std::string AfterStop() const {
     if (!read) return "the upgrade was stopped before it began; the database is as it was";
-    return Format("the upgrade was stopped; the database %s, and the same command takes it up",
-                  release ? "is at release " + release->Text() : std::string("records no release yet"));
+    return Format("the upgrade was stopped; the database %s, and the same command takes it up", Described(release));
+  }
+
+  /// While the commit of `recording` has no answer, the server may or may not have it.
+  std::string AfterStopDuring(Release recording) const {
+    return Format(
+        "the upgrade was stopped while the database committed release %s, which it has if that commit reached the "
+        "server; otherwise the database %s (status tells), and the same command takes it up either way",
+        recording.Text(), Described(release));
   }
 };
 
-/// Says where a stopped upgrade leaves the database and ends as the stop signal does. What the database records is
-/// read again: the step in hand may have been committed as the stop came.
-[[noreturn]] void EndStopped(int signal, std::optional<host::Session>& session, Standing standing) {
+/// Says where a stopped upgrade leaves the database, lets go of it and ends as the stop does. What the database
+/// records is read again, as a check of what the run knows it committed.
+[[noreturn]] void EndStopped(const host::StopCause& cause, std::optional<host::Session>& session, Standing standing) {
   if (session && standing.read) {
     try {
       session->Rollback();
+      // A connection that was lost may still hold the claim on the server's side.
+      session->ClaimNoMore();
+      if (!session->IsAlive()) {
+        std::cerr << Format(
+                         "hublodb: stopping; the connection was lost, and the run connects again to read the "
+                         "database's release, waiting up to %d seconds; a second signal ends the run at once\n",
+                         std::chrono::duration_cast<std::chrono::seconds>(host::Waits::FromSettings().connect).count())
+                  << std::flush;
+      }
       session->Reconnect(1);
       standing.release = RecordedRelease(*session);
     } catch (const std::exception& error) {
       std::cerr << "hublodb: the database's release could not be read again: " << error.what() << '\n';
     }
   }
-  std::cerr << "hublodb: " << standing.AfterStop() << " (" << host::SignalName(signal) << ")\n" << std::flush;
-  host::EndBy(signal);
+  // An embedded engine detaches here, before it is shut down as the process ends.
+  session.reset();
+  std::cerr << "hublodb: " << standing.AfterStop() << " (" << cause.Text() << ")\n";
+  host::EndAsStopped(cause);
 }
 
 void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::string>& fromText,
@@ -131,37 +154,33 @@ void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::strin
   std::optional<host::Session> session;
   bool already = false;
   try {
-    const auto say = [](std::string_view message) {
-      Say(message);
-      host::StopIfOutputLost();
-    };
-    session.emplace(url, host::IfMissing::Fail, say);
-    session->onProgress = say;
+    session.emplace(url, host::IfMissing::Fail, Say);
+    session->onProgress = Say;
     // Before the release is read, which another run may be changing.
     session->ClaimAlone(kWaitForEarlierRun);
     standing = {.read = true, .release = RecordedRelease(*session)};
     stops.Farewell(standing.AfterStop());
     const auto [steps, note] = PlanUpgrade(chain, standing.release, from, target);
-    if (!note.empty()) say(note);
+    if (!note.empty()) Say(note);
     if (!steps.empty()) AwaitTransactionsElsewhere(*session, waitForTransactions);
     already = steps.empty();
     Progress progress(std::cout, host::OutputIsTerminal(), steps.size());
     // Once the started process has gone, nobody waits for these lines.
     session->onProgress = [&](std::string_view message) {
       if (!host::StarterEnded()) progress.Show(message);
-      host::StopIfOutputLost();
     };
-    const Plugin* previous = nullptr;
-    RunSteps(*session, steps, standing.release, [&](const Plugin& plugin) {
-      if (previous != nullptr) standing.release = previous->release;
-      previous = &plugin;
-      stops.Farewell(standing.AfterStop());
-      progress.BeginRelease(plugin.release);
-      host::StopIfOutputLost();
-    });
+    RunSteps(
+        *session, steps, standing.release, [&](const Plugin& plugin) { progress.BeginRelease(plugin.release); },
+        [&](const Plugin& plugin, const std::function<void()>& record) {
+          // A second signal ends the process at once, and its words must name what the database then records.
+          host::FarewellInFlight inFlight(standing.AfterStopDuring(plugin.release));
+          record();
+          standing.release = plugin.release;
+          inFlight.Landed(standing.AfterStop());
+        });
   } catch (const std::exception&) {
     // A step may pass on what the stop made of the statement in hand in words of its own.
-    if (const auto signal = host::TakeUpStop()) EndStopped(*signal, session, standing);
+    if (const auto cause = host::TakeUpStop()) EndStopped(*cause, session, standing);
     throw;
   }
   std::cout << "The database is " << (already ? "already " : "") << "at release " << target.Text() << ".\n";
@@ -253,17 +272,29 @@ int Run(int argc, char** argv) {
 }  // namespace hublo::runner
 
 int main(int argc, char** argv) {
+  namespace host = hublo::host;
+  namespace runner = hublo::runner;
+  int exitCode = runner::kFailure;
   try {
     // A password is in the environment from the start, or is read later; once read, it stays in memory until the end.
-    hublo::host::KeepMemoryPrivate();
-    hublo::host::CatchStopSignals();
-    return hublo::runner::Run(argc, argv);
-  } catch (const hublo::host::Stopped& stopped) {
-    hublo::runner::Fail(hublo::runner::kFailure, stopped.what());
-    hublo::host::EndBy(stopped.signal);
-  } catch (const hublo::runner::UsageError& error) {
-    return hublo::runner::Fail(hublo::runner::kUsageError, hublo::Format("%s; see hublodb --help", error.what()));
+    host::KeepMemoryPrivate();
+    host::CatchStopSignals();
+    host::WriteOutputApart();
+    exitCode = runner::Run(argc, argv);
+  } catch (const host::Stopped& stopped) {
+    runner::Fail(runner::kFailure, stopped.what());
+    host::EndAsStopped(stopped.cause);
+  } catch (const runner::UsageError& error) {
+    exitCode = runner::Fail(runner::kUsageError, hublo::Format("%s; see hublodb --help", error.what()));
   } catch (const std::exception& error) {
-    return hublo::runner::Fail(hublo::runner::kFailure, error.what());
+    exitCode = runner::Fail(runner::kFailure, error.what());
   }
+  // Everything is let go of by now. A stop that comes meanwhile ends the wait. A write that failed, even the last, is a
+  // failure, as the lines that it held are lost; a signal, or a reader that has gone, ends the process as it does.
+  host::AwaitReader(exitCode == 0 ? host::Ending::Done : host::Ending::Early);
+  if (const auto stop = host::TakeUpStop()) {
+    if (stop->writeError != 0) runner::Fail(runner::kFailure, stop->Text());
+    host::EndAsStopped(*stop);
+  }
+  return exitCode;
 }

@@ -59,7 +59,7 @@ Plan PlanUpgrade(const Chain& chain, std::optional<Release> recorded, std::optio
                           recorded->Text(), from->Text())};
 }
 
-void RunStep(host::Session& session, const Plugin& plugin) {
+void RunStep(host::Session& session, const Plugin& plugin, const AroundRecord& aroundRecord) {
   std::string lastMessage;
   const auto display = session.onProgress;
   session.onProgress = [&](std::string_view message) {
@@ -69,7 +69,12 @@ void RunStep(host::Session& session, const Plugin& plugin) {
   try {
     TnDMConvBase conv(session);
     plugin.converter(conv);
-    RecordRelease(conv, plugin.release);
+    const auto record = [&] { RecordRelease(conv, plugin.release); };
+    if (aroundRecord) {
+      aroundRecord(plugin, record);
+    } else {
+      record();
+    }
     session.onProgress = display;
   } catch (const std::exception& error) {
     session.onProgress = display;
@@ -119,7 +124,7 @@ std::string WithTransactionsElsewhere(host::Session& session, const std::string&
 }  // namespace
 
 void RunSteps(host::Session& session, std::span<const Plugin> steps, std::optional<Release> planned,
-              const std::function<void(const Plugin&)>& beginning) {
+              const std::function<void(const Plugin&)>& beginning, const AroundRecord& aroundRecord) {
   std::optional<Release> expected = planned;
   for (const Plugin& plugin : steps) {
     if (beginning) beginning(plugin);
@@ -133,7 +138,7 @@ void RunSteps(host::Session& session, std::span<const Plugin> steps, std::option
                  expected ? "release " + expected->Text() : std::string("none"), plugin.release.Text()));
     }
     try {
-      RunStep(session, plugin);
+      RunStep(session, plugin, aroundRecord);
     } catch (const std::exception& error) {
       throw Erro(WithTransactionsElsewhere(session, error.what()));
     }

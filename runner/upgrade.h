@@ -28,14 +28,18 @@ struct Plan {
 /// goes on from the recorded release.
 Plan PlanUpgrade(const Chain& chain, std::optional<Release> recorded, std::optional<Release> from, Release to);
 
+/// Around the commit of the release that a step records, which `record` makes, for a caller that tells where a stop
+/// leaves the database.
+using AroundRecord = std::function<void(const Plugin& plugin, const std::function<void()>& record)>;
+
 /// Runs one step and records its release. An error names the release and the last progress message.
-void RunStep(host::Session& session, const Plugin& plugin);
+void RunStep(host::Session& session, const Plugin& plugin, const AroundRecord& aroundRecord = {});
 
 /// Runs the planned steps in turn, from a database that recorded `planned` when they were planned. Before each step,
 /// after `beginning` is told of it, the release is read again: a step that the database has already passed is never
 /// run, and the run stops where another has moved the database.
 void RunSteps(host::Session& session, std::span<const Plugin> steps, std::optional<Release> planned,
-              const std::function<void(const Plugin&)>& beginning);
+              const std::function<void(const Plugin&)>& beginning, const AroundRecord& aroundRecord = {});
 
 /// The seconds that an upgrade waits for the transactions of other sessions; none when it is not set.
 inline constexpr const char* kWaitForTransactionsSetting = "HUBLODB_WAIT_FOR_TRANSACTIONS";

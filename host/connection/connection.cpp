@@ -27,12 +27,13 @@ Waits Waits::FromSettings() {
 
 DatabaseError Waits::NoAnswer(std::string_view host, Kind kind) const {
   const bool connecting = kind == Kind::Connect;
-  return DatabaseError(
-      Format("the server at %s did not answer %s within %d seconds; %s sets how long to wait",
-             host.empty() ? "localhost" : std::string(host), connecting ? "the connection" : "a request",
-             std::chrono::duration_cast<std::chrono::seconds>(Of(kind)).count(),
-             connecting ? kConnectSetting : kReplySetting),
-      "08006");
+  // Of a server's name such as 127.0.0.1/3051, the machine.
+  const std::string machine(host.substr(0, host.find('/')));
+  return DatabaseError(Format("the server at %s did not answer %s within %d seconds; %s sets how long to wait",
+                              machine.empty() ? "localhost" : machine, connecting ? "the connection" : "a request",
+                              std::chrono::duration_cast<std::chrono::seconds>(Of(kind)).count(),
+                              connecting ? kConnectSetting : kReplySetting),
+                       "08006");
 }
 
 std::string NoPasswordGiven(std::string_view libraryMeans) {

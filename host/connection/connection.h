@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/firebird.h"
 #include "framework/variant.h"
 #include "host/connection/url.h"
 
@@ -112,6 +113,13 @@ std::unique_ptr<Connection> Connect(const DatabaseUrl& url, IfMissing ifMissing 
 std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing ifMissing, Waiting waiting = {});
 /// A new database with the server's own page size and character set. One that exists is an error.
 std::unique_ptr<Connection> CreateFirebird(const DatabaseUrl& url);
+/// Drops the database, which nobody else may have open.
+void DropFirebird(const DatabaseUrl& url);
+/// Logs in to the service manager of the Firebird server, or without one the local one, within the bound of every
+/// connection, and out again: for a client of its own that has no bound, to find first that the server answers.
+void ReachServiceManager(const std::string& server, const Login& login);
+/// Whether the database is there; nothing where the server cannot open it for another cause, such as the login.
+std::optional<bool> FirebirdExists(const DatabaseUrl& url);
 std::unique_ptr<Connection> ConnectPostgreSql(const DatabaseUrl& url);
 std::unique_ptr<Connection> ConnectOdbc(const DatabaseUrl& url);
 

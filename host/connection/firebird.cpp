@@ -267,11 +267,24 @@ void UseALockFolderThatCanBeWritten() {
   }
 }
 
+// A stop ends the process where no destructor runs (see EndBy). An engine that ends with a file attached, even with
+// nothing open, can leave the file's index and pointer pages as a full validation finds wrong; shut down, it lets go as
+// a detach does.
+void ShutDownTheEngineAtAStop() {
+  [[maybe_unused]] static const bool kOnce = (BeforeEnding([] { fb_shutdown(0, fb_shutrsn_signal); }), true);
+}
+
+/// Before the first call into the engine in this process.
+void PrepareTheEmbeddedEngine() {
+  UseALockFolderThatCanBeWritten();
+  ShutDownTheEngineAtAStop();
+}
+
 class FirebirdConnection final : public Connection {
  public:
   FirebirdConnection(DatabaseUrl url, IfMissing ifMissing, Waiting waiting)
       : url_(std::move(url)), waiting_(std::move(waiting)) {
-    if (url_.host.empty()) UseALockFolderThatCanBeWritten();
+    if (url_.host.empty()) PrepareTheEmbeddedEngine();
     try {
       Attach();
     } catch (const DatabaseError& error) {
@@ -284,7 +297,7 @@ class FirebirdConnection final : public Connection {
   }
   struct NewDatabase {};
   FirebirdConnection(DatabaseUrl url, NewDatabase /*tag*/) : url_(std::move(url)) {
-    if (url_.host.empty()) UseALockFolderThatCanBeWritten();
+    if (url_.host.empty()) PrepareTheEmbeddedEngine();
     Create(Login());
   }
   ~FirebirdConnection() override { Detach(); }
@@ -352,6 +365,16 @@ class FirebirdConnection final : public Connection {
 
   void Close() override { Detach(); }
 
+  /// Only the destructor may follow.
+  void Drop() {
+    Answered([&] {
+      Status status;
+      isc_drop_database(status, &database_);
+      status.Check();
+    });
+    Detach();
+  }
+
   void Reopen() override {
     Detach();
     StopIfStarterEnded();
@@ -374,9 +397,12 @@ class FirebirdConnection final : public Connection {
   // once the bound has passed, where the server rolls back what is open.
   void Answered(const std::function<void()>& work) {
     if (url_.host.empty()) return work();
-    const Watchdog watchdog(waits_.reply, [this](Watchdog::Cause cause) {
-      fb_cancel_operation(Status(), &database_, cause == Watchdog::Cause::Stop ? fb_cancel_raise : fb_cancel_abort);
-    });
+    const Watchdog watchdog(
+        waits_.reply,
+        [this](Watchdog::Cause cause) {
+          fb_cancel_operation(Status(), &database_, cause == Watchdog::Cause::Stop ? fb_cancel_raise : fb_cancel_abort);
+        },
+        fmt::format("the server at {} to answer", url_.host));
     try {
       work();
     } catch (const DatabaseError&) {
@@ -511,8 +537,7 @@ class FirebirdConnection final : public Connection {
   std::map<std::string, Select> prepared_;
   firebird::Repair repair_{
       {.commit = [this](const std::string& sql) { InOwnTransaction(sql); },
-       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }},
-      url_.host.empty()};
+       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }}};
 };
 
 }  // namespace
@@ -523,6 +548,20 @@ std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing if
 
 std::unique_ptr<Connection> CreateFirebird(const DatabaseUrl& url) {
   return std::make_unique<FirebirdConnection>(url, FirebirdConnection::NewDatabase{});
+}
+
+void DropFirebird(const DatabaseUrl& url) {
+  FirebirdConnection(url, IfMissing::Fail, {}).Drop();
+}
+
+std::optional<bool> FirebirdExists(const DatabaseUrl& url) {
+  try {
+    FirebirdConnection(url, IfMissing::Fail, {});
+    return true;
+  } catch (const DatabaseError& error) {
+    if (error.HasCode({isc_io_open_err})) return false;
+    return std::nullopt;
+  }
 }
 
 }  // namespace hublo::host

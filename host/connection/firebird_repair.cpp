@@ -13,9 +13,10 @@ namespace {
 
 // The engine marks a dropped table's pages free while it commits the DROP, before the commit is recorded. A process
 // killed in between leaves the table in place with its pages marked free, and the engine hands them out again to
-// other tables ("doubly allocated", "wrong page type"), a damage that only grows. So the table is marked first, in a
-// commit of its own, and a connection to the file that finds a marked table finishes its drop before anything else
-// can take a page. Through a server, the server finishes the commit of a killed client. The dialect lists every mark.
+// other tables ("doubly allocated", "wrong page type"), a damage that only grows, and the next DROP of the table hangs.
+// So the table is marked first, in a commit of its own, and a connection to the file that finds a marked table
+// finishes its drop before anything else can take a page. A server finishes the commit of a killed client, but a
+// server killed in the commit leaves the same as a killed engine of this process. The dialect lists every mark.
 constexpr std::string_view kDropping = "hublo: being dropped";
 
 // As the catalogue holds the names that a statement writes: the dialect's one rule.
@@ -31,7 +32,7 @@ std::string DescribeAs(const std::string& table, const std::string& literal) {
 
 void Repair::Attached() {
   idsAheadAreFree_ = false;
-  if (embedded_) FinishKilledDrops();
+  FinishKilledDrops();
 }
 
 void Repair::Execute(const std::string& sql, bool inTransaction, const std::function<void()>& run) {
@@ -63,7 +64,7 @@ void Repair::UnlessItFails(Work work) {
 }
 
 void Repair::Drop(const std::string& table, const std::string& sql) {
-  const auto description = embedded_ ? Description(StoredName(table)) : std::nullopt;
+  const auto description = Description(StoredName(table));
   if (description) line_.commit(DescribeAs(table, Quoted(kDropping, '\'')));
   try {
     DropIndexesOf(table);

@@ -22,8 +22,7 @@ class Repair {
     std::function<Rows(const std::string& sql, const std::string& parameter)> read;
   };
 
-  /// `embedded`: the engine runs in this process, where a kill can cut a commit short.
-  Repair(Line line, bool embedded) : line_(std::move(line)), embedded_(embedded) {}
+  explicit Repair(Line line) : line_(std::move(line)) {}
 
   /// Once the database is attached, before anything else is asked of it.
   void Attached();
@@ -42,7 +41,6 @@ class Repair {
   void StepPastOrphanedRelationIds();
 
   Line line_;
-  bool embedded_;
   /// No relation id from the next one on holds pages that no relation owns.
   bool idsAheadAreFree_ = false;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "framework/firebird.h"
+#include "host/connection/connection.h"
 #include "host/connection/firebird_api.h"
+#include "host/platform/lines.h"
 
 namespace hublo {
 namespace {
@@ -74,15 +76,19 @@ std::string Request(char action, const UsuarioDoServidor& user, Names names = Na
   return request;
 }
 
+/// A service manager, which the client library waits for without a bound: its line is cut, as for every connection,
+/// where it does not answer the connection or a request in time.
 class Service {
  public:
-  Service(const std::string& server, const Login& login) {
+  Service(const std::string& server, const Login& login) : server_(server) {
     host::firebird::Parameters parameters({isc_spb_version, isc_spb_current_version});
     parameters.Add(isc_spb_utf8_filename, "");
     parameters.Add(isc_spb_user_name, login.usuario);
     parameters.Add(isc_spb_password, login.senha);
     Status status;
-    isc_service_attach(status, 0, NomeDoServico(server).c_str(), &handle_, parameters.Size(), parameters.Bytes());
+    Answered(host::Waits::Kind::Connect, [&] {
+      isc_service_attach(status, 0, NomeDoServico(server).c_str(), &handle_, parameters.Size(), parameters.Bytes());
+    });
     status.Check();
   }
   Service(const Service&) = delete;
@@ -92,12 +98,15 @@ class Service {
   /// Gives the action's output. The action runs on its own, so only reading that to the end tells how it went.
   std::string Run(const std::string& request) {
     Status status;
-    isc_service_start(status, &handle_, nullptr, static_cast<unsigned short>(request.size()), request.data());
+    Answered(host::Waits::Kind::Reply, [&] {
+      isc_service_start(status, &handle_, nullptr, static_cast<unsigned short>(request.size()), request.data());
+    });
     status.Check();
     const char item = isc_info_svc_get_users;
     std::string output;
     for (std::string bytes(kAnswerSize, '\0');;) {
-      isc_service_query(status, &handle_, nullptr, 0, nullptr, 1, &item, kAnswerSize, bytes.data());
+      Answered(host::Waits::Kind::Reply,
+               [&] { isc_service_query(status, &handle_, nullptr, 0, nullptr, 1, &item, kAnswerSize, bytes.data()); });
       status.Check();
       RespostaDeServico answer(bytes);
       answer.Exigir(item);
@@ -108,6 +117,15 @@ class Service {
   }
 
  private:
+  template <class Call>
+  void Answered(host::Waits::Kind kind, Call call) {
+    const host::CutLinesAfter bound(waits_.Of(kind), fmt::format("the service manager at {} to answer", server_));
+    call();
+    if (bound.Expired()) throw waits_.NoAnswer(server_, kind);
+  }
+
+  std::string server_;
+  const host::Waits waits_ = host::Waits::FromSettings();
   isc_svc_handle handle_ = 0;
 };
 
@@ -133,6 +151,10 @@ std::vector<UsuarioDoServidor> Users(const std::string& output) {
 }
 
 }  // namespace
+
+void host::ReachServiceManager(const std::string& server, const Login& login) {
+  Service(server, login);
+}
 
 void TIBSecurityService::AddUser(const UsuarioDoServidor& usuario) const {
   Ask(servidor_, login_, Request(isc_action_svc_add_user, usuario));

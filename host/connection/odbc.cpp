@@ -195,11 +195,8 @@ class Statement {
 
 class OdbcConnection final : public Connection {
  public:
-  explicit OdbcConnection(const DatabaseUrl& url) : connectionString_(url.target), server_(LoginOf(url).database) {
-    if (!url.password.empty()) {
-      if (!connectionString_.ends_with(';')) connectionString_ += ';';
-      connectionString_ += "PWD={" + ReplaceAll(url.password, "}", "}}") + "}";
-    }
+  explicit OdbcConnection(const DatabaseUrl& url)
+      : connectionString_(OdbcConnectionString(url)), server_(LoginOf(url).database) {
     environment_.Check(SQLSetEnvAttr(environment_, SQL_ATTR_ODBC_VERSION, Option(SQL_OV_ODBC3), 0));
     connection_ = std::make_unique<Handle>(SQL_HANDLE_DBC, environment_);
     Open();

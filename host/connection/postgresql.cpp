@@ -172,7 +172,14 @@ class PostgreSqlConnection final : public Connection {
     return statement->second;
   }
 
-  std::string LibraryMessage() const { return std::string(Trim(PQerrorMessage(handle_.get()))); }
+  // The library puts what it adds, such as "Is the server running locally…", on indented lines of their own.
+  std::string LibraryMessage() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(PQerrorMessage(handle_.get()), '\n')) {
+      if (const std::string_view said = Trim(line); !said.empty()) lines.emplace_back(said);
+    }
+    return Join(lines, "; ");
+  }
 
   /// The library's words, and where the password comes from when the server asked for one that nobody gave.
   std::string ConnectFailure() const {
@@ -221,6 +228,10 @@ class PostgreSqlConnection final : public Connection {
   void AwaitResult() {
     PGconn* const connection = handle_.get();
     const auto until = SteadyNow() + waits_.reply;
+    const std::string host = PQhost(connection) != nullptr ? PQhost(connection) : "";
+    // Only for a stop to say for what it waits: the loop cancels and gives up by itself.
+    const Watchdog watchdog(waits_.reply, {},
+                            fmt::format("the server at {} to answer", host.empty() ? "localhost" : host));
     bool cancelled = false;
     while (PQisBusy(connection) != 0) {
       if (!cancelled && StopPending()) {
@@ -228,7 +239,6 @@ class PostgreSqlConnection final : public Connection {
         cancelled = true;
       }
       if (Left(until) == std::chrono::milliseconds::zero()) {
-        const std::string host = PQhost(connection) != nullptr ? PQhost(connection) : "";
         // What the server does with the statement is its own affair now; the transaction is lost with the line.
         handle_.reset();
         throw waits_.NoAnswer(host, Waits::Kind::Reply);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 
 #include "host/platform/environment.h"
 #include "host/values/parse.h"
@@ -71,7 +70,8 @@ void RefuseOdbcSecrets(const std::string& text) {
       RefuseLibpqSecrets(value, "the value of " + key);
     }
     if (std::ranges::find(kOdbcLogs, key) != std::end(kOdbcLogs)) {
-      throw Erro(Format("%s turns on the ODBC driver's log, which would hold the password; leave it out", key));
+      throw Erro(
+          Format("%s sets the ODBC driver's log, which would hold the password, so the runner takes no such key", key));
     }
   }
 }
@@ -134,18 +134,53 @@ DatabaseUrl ParseUrl(std::string_view url) {
   return result;
 }
 
+// Read as the driver manager and PostgreSQL's driver read it: a part is KEY=VALUE up to the next semicolon, or
+// KEY={VALUE} where the value may hold semicolons and doubles its closing braces. What either would read otherwise
+// is refused, since the password that goes after it could then be read as part of it.
 std::map<std::string, std::string> OdbcAttributes(const std::string& text) {
-  // A value in braces may hold semicolons, and doubles its closing braces.
-  static const std::regex kAttribute(R"(([^=;]+)=(?:\{((?:[^}]|\}\})*)\}|([^;]*)))");
   std::map<std::string, std::string> values;
-  for (std::sregex_iterator at(text.begin(), text.end(), kAttribute), end; at != end; ++at) {
-    const std::string key(Trim(at->str(1)));
+  std::string_view rest = text;
+  std::string_view previous;
+  for (;;) {
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n\f\v;"), rest.size()));
+    if (rest.empty()) return values;
+    const auto equals = rest.find('=');
+    const std::string_view key = Trim(rest.substr(0, equals));
+    if (equals == std::string_view::npos || key.empty() || key.find(';') != std::string_view::npos) {
+      throw Erro(previous.empty()
+                     ? "at its start, the ODBC connection string holds a part that is not KEY=VALUE"
+                     : Format("after %s, the ODBC connection string holds a part that is not KEY=VALUE", previous));
+    }
+    rest.remove_prefix(equals + 1);
+    std::string value;
+    if (rest.starts_with('{')) {
+      std::size_t close = 1;
+      for (; close < rest.size() && (rest[close] != '}' || rest.substr(close, 2) == "}}"); ++close) {
+        if (rest[close] == '}') ++close;
+        value += rest[close];
+      }
+      if (close >= rest.size()) throw Erro(Format("the value of %s opens a brace that does not close", key));
+      rest.remove_prefix(close + 1);
+      if (!rest.empty() && !rest.starts_with(';')) {
+        throw Erro(Format("the value of %s goes on after its closing brace", key));
+      }
+    } else {
+      value = rest.substr(0, rest.find(';'));
+      rest.remove_prefix(value.size());
+    }
     // The driver manager takes the last of a repeated key, and what reads the string here the first: two logins.
-    if (!values.try_emplace(ToUpper(key), ReplaceAll(at->str(2), "}}", "}") + at->str(3)).second) {
+    if (!values.try_emplace(ToUpper(key), std::move(value)).second) {
       throw Erro(Format("the ODBC connection string gives %s more than once", key));
     }
+    previous = key;
   }
-  return values;
+}
+
+std::string OdbcConnectionString(const DatabaseUrl& url) {
+  // Only after a string that ends as it is read can the password be read as a key of its own.
+  OdbcAttributes(url.target);
+  if (url.password.empty()) return url.target;
+  return url.target + (url.target.ends_with(';') ? "" : ";") + "PWD={" + ReplaceAll(url.password, "}", "}}") + "}";
 }
 
 }  // namespace hublo::host

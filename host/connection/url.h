@@ -24,7 +24,11 @@ struct DatabaseUrl {
 /// Reads the URL, and the password from the setting HUBLODB_PASSWORD. A URL that holds a password is refused.
 DatabaseUrl ParseUrl(std::string_view url);
 
-/// The attributes of an ODBC connection string, by their names in capitals.
+/// The attributes of an ODBC connection string, by their names in capitals. A string that the driver could read
+/// otherwise is refused.
 std::map<std::string, std::string> OdbcAttributes(const std::string& text);
+
+/// What the ODBC driver is given: the URL's connection string, and after it the password as a key of its own.
+std::string OdbcConnectionString(const DatabaseUrl& url);
 
 }  // namespace hublo::host

@@ -205,6 +205,16 @@ void Session::Reconnect(unsigned tries) {
 }
 
 void Session::ClaimAlone(std::chrono::seconds bound) {
+  if (!dialect.traits.claimsUnseen.empty()) {
+    const Variant able = Line().QueryAside(std::string(dialect.traits.claimsUnseen)).values.at(0).at(0);
+    if (!able.IsNull()) {
+      throw Erro(
+          Format("this login sees only its own sessions among the server's, and so would not see an upgrade "
+                 "of another login that runs at the same time: both would run steps. Nothing was changed; run "
+                 "the upgrade as %s",
+                 able.AsString()));
+    }
+  }
   claimBound_ = bound;
   TakeClaim();
 }
@@ -221,18 +231,29 @@ void Session::TakeClaim() {
     const auto holders = Line().QueryAside(std::string(dialect.traits.claimHolders)).values;
     // Empty when the holder let go between the two questions.
     const std::string holder = holders.empty() ? std::string("one that ended just now") : holders[0][0].AsString();
+    const bool ours = std::ranges::find(ownClaims_, holder) != ownClaims_.end();
     if (SteadyNow() >= until) {
-      throw Erro(
-          Format("another upgrade still holds the database after %d seconds: %s. It is one that runs, or one that "
-                 "was stopped and whose session the server has not ended yet; run the same command once it has gone",
-                 claimBound_->count(), holder));
+      throw Erro(ours ? Format("this run's earlier connection, which was lost, still holds the database after %d "
+                               "seconds: %s. The server has not ended its session yet; run the same command once it "
+                               "has gone",
+                               claimBound_->count(), holder)
+                      : Format("another upgrade still holds the database after %d seconds: %s. It is one that runs, "
+                               "or one that was stopped and whose session the server has not ended yet; run the same "
+                               "command once it has gone",
+                               claimBound_->count(), holder));
     }
     if (!holders.empty() && holder != said && onProgress) {
-      onProgress(Format("Waiting up to %d seconds for another upgrade to let go of the database: %s",
-                        claimBound_->count(), holder));
+      onProgress(ours ? Format("Waiting up to %d seconds for the server to end this run's earlier session, whose "
+                               "connection was lost: %s",
+                               claimBound_->count(), holder)
+                      : Format("Waiting up to %d seconds for another upgrade to let go of the database: %s",
+                               claimBound_->count(), holder));
     }
     said = holder;
     Sleep(kPauseBeforeClaiming);
+  }
+  if (!dialect.traits.claimant.empty()) {
+    ownClaims_.push_back(Line().QueryAside(std::string(dialect.traits.claimant)).values.at(0).at(0).AsString());
   }
 }
 

@@ -65,11 +65,16 @@ class Session {
   /// Never raises: it runs while another error is on its way, and a lost connection has rolled back anyway.
   void Rollback() noexcept;
   void Reconnect(unsigned tries);
+  /// Whether the connection still answers; Reconnect would open a new one otherwise.
+  bool IsAlive() { return Line().IsAlive(); }
   /// Claims the database against every other session that claims it, now and at each reconnect, for as long as the
   /// connection lives: another upgrade would repeat or undo this one's steps, and a killed run's server process can go
   /// on with what it was sent. Waits up to `bound` for the holder, saying so through onProgress, then raises naming
   /// it. Does nothing where the server has no such claim.
   void ClaimAlone(std::chrono::seconds bound);
+  /// From now on a reconnect claims nothing, for a last look after a stop: the connection that held the claim may still
+  /// be on the server's side, and the run would wait for itself.
+  void ClaimNoMore() { claimBound_.reset(); }
   /// Another session with a transaction open, where the server keeps for it the rows that it may still read.
   struct Transaction {
     /// Who and from where, as the server tells.
@@ -100,6 +105,9 @@ class Session {
   std::unique_ptr<Connection> connection_;
   bool inTransaction_ = false;
   std::optional<std::chrono::seconds> claimBound_;
+  /// This session's earlier connections that held the claim, as the server names them: one that was lost may hold it
+  /// still when the session reconnects, and is no other upgrade.
+  std::vector<std::string> ownClaims_;
   /// Of Lookup, by query and stored name.
   std::map<std::pair<std::string, std::string>, Rows> answers_;
 };

@@ -65,6 +65,11 @@ struct Traits {
   std::string_view claim = {};
   /// Who holds the claim, for a message: one row for each other session that does, one text.
   std::string_view claimHolders = {};
+  /// This session, in the words of `claimHolders`: one row, one text. Empty where they cannot be had.
+  std::string_view claimant = {};
+  /// Whether this session sees the claims of every other: one row, NULL where it does, and otherwise who would, one
+  /// text. Empty where every session sees them all.
+  std::string_view claimsUnseen = {};
   /// Each other session that has a transaction open for which the server keeps old rows: who, and the seconds that
   /// its oldest such transaction has been open. Empty where the server keeps none that a change could meet.
   std::string_view transactionsElsewhere = {};

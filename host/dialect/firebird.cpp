@@ -133,8 +133,16 @@ constexpr const char* kTransactionsElsewhere =
     " GROUP BY A.MON$ATTACHMENT_ID, A.MON$USER, A.MON$REMOTE_ADDRESS, A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID"
     " ORDER BY 2 DESC";
 
+// SYSDBA, the database's owner and a user who logs in with the role RDB$ADMIN see every attachment in the monitoring
+// tables, and anyone else only those of the same user.
+constexpr const char* kClaimsUnseen =
+    "SELECT IIF(CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN' OR CURRENT_USER = TRIM(MON$OWNER), NULL,"
+    " 'SYSDBA or the database''s owner, ' || TRIM(MON$OWNER)) FROM MON$DATABASE";
+
 Traits FirebirdTraits() {
   static const std::string kHolders = Format(kClaimHolders, kAttachment);
+  static const std::string kClaimant =
+      Format("SELECT %s FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION", kAttachment);
   static const std::string kOpenElsewhere = Format(kTransactionsElsewhere, kAttachment);
   return {
       .server = TTipoCon::Firebird,
@@ -144,6 +152,8 @@ Traits FirebirdTraits() {
       .statementsPerBlock = 40,
       .claim = kClaim,
       .claimHolders = kHolders,
+      .claimant = kClaimant,
+      .claimsUnseen = kClaimsUnseen,
       .transactionsElsewhere = kOpenElsewhere,
       .types = {{ftString, "VARCHAR(%d)"},
                 {ftFixedChar, "CHAR(%d)"},

@@ -148,7 +148,19 @@ constexpr std::pair<TnDBErro, std::string_view> kSqlStates[] = {
     {neLockConflict, "55P03"},   {neLockConflict, "40P01"},    // lock_not_available, deadlock_detected
 };
 
+/// Who the server process of the session named by the column is, as pg_stat_activity A tells.
+constexpr const char* kSessionOf =
+    "'server process ' || %s || COALESCE(' of ' || a.usename, '') || COALESCE(' from ' || host(a.client_addr), '')"
+    " || COALESCE(', ' || NULLIF(a.application_name, ''), '')";
+
 Traits PostgreSqlTraits() {
+  static const std::string kHolders = Format(
+      "SELECT %s FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE l.locktype = 'advisory'"
+      " AND l.granted AND l.classid = 0 AND l.objid = 1213547084 AND l.objsubid = 1 AND l.pid <> pg_backend_pid()"
+      " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())",
+      Format(kSessionOf, "l.pid"));
+  static const std::string kClaimant =
+      Format("SELECT %s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()", Format(kSessionOf, "a.pid"));
   return {
       .server = TTipoCon::PostgreSQL,
       .maxNameLength = 63,
@@ -157,12 +169,8 @@ Traits PostgreSqlTraits() {
       .foreignKeyNamesArePerTable = true,
       // An advisory lock of the session, which the server lets go only when the session's process ends.
       .claim = "SELECT CAST(pg_try_advisory_lock(1213547084) AS INTEGER)",
-      .claimHolders =
-          "SELECT 'server process ' || l.pid || COALESCE(' of ' || a.usename, '') || COALESCE(' from ' ||"
-          " host(a.client_addr), '') || COALESCE(', ' || NULLIF(a.application_name, ''), '') FROM pg_locks l"
-          " LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE l.locktype = 'advisory' AND l.granted"
-          " AND l.classid = 0 AND l.objid = 1213547084 AND l.objsubid = 1 AND l.pid <> pg_backend_pid()"
-          " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())",
+      .claimHolders = kHolders,
+      .claimant = kClaimant,
       .types = {{ftString, "VARCHAR(%d)"},
                 {ftFixedChar, "CHAR(%d)"},
                 {ftSmallint, "SMALLINT"},

@@ -24,6 +24,7 @@
 
 #include "framework/util.h"
 #include "host/platform/apart.h"
+#include "host/platform/output.h"
 #include "host/platform/stop.h"
 
 namespace hublo::host {
@@ -153,6 +154,8 @@ void ContinueApart() {
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
+  // The lines said so far come before the working process's own, unless their reader keeps them from it.
+  AwaitReader(Ending::Early);
   // The starter writes the stop signals that it receives to the pipe, which closes when it ends, however it ends.
   std::array<int, 2> pipe{};
   if (pipe2(pipe.data(), O_CLOEXEC) != 0) throw Erro("cannot make a pipe for the working process");

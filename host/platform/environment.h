@@ -45,9 +45,10 @@ bool WaitUntilReady(int descriptor, Readiness readiness, std::chrono::millisecon
 
 /// Goes on in a new process, out of reach of what ends this one: this process only waits for the new one and ends as it
 /// ends. A kill of the process that the user started then cannot stop an embedded engine in the middle of a commit; the
-/// new process learns of it through `StarterEnded`. A stop signal (see CatchStopSignals) that reaches this process is
-/// passed on, and the new process stops at its next safe point. It leaves the terminal's process group, so that an
-/// interrupt from the keyboard reaches only the process that waits.
+/// new process learns of it through `StarterEnded`. Every stop signal (see CatchStopSignals) that reaches this process
+/// is passed on, and the new process stops at its next safe point and says its last words; this one ends only as it
+/// ends. It leaves the terminal's process group, so that an interrupt from the keyboard reaches only the process that
+/// waits.
 void ContinueApart();
 /// Whether the process that `ContinueApart` left waiting has ended. Never in a process that did not call it.
 bool StarterEnded();

@@ -9,21 +9,25 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <list>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "framework/util.h"
 #include "host/platform/apart.h"
+#include "host/platform/output.h"
 
 namespace hublo::host {
 
 struct Watchdog::Entry {
   std::chrono::steady_clock::time_point deadline;
   std::function<void(Cause)> cut;
+  std::string awaited;
   bool stopCut = false;
   std::atomic<bool> expired = false;
 };
@@ -31,6 +35,9 @@ struct Watchdog::Entry {
 namespace {
 
 constexpr std::array kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+/// How long a stop that ends the process at once waits for the answer to a commit in flight: a server that answers
+/// at all answers a commit within moments.
+constexpr std::chrono::seconds kCommitAnswerWait(2);
 
 sigset_t StopSignals() {
   sigset_t set;
@@ -48,12 +55,16 @@ struct Watch {
   int fromStarter = -1;
   int toWorker = -1;
   bool worker = false;
-  bool forwarded = false;
   int safePoints = 0;
   int endOnStop = 0;
   std::string farewell;
+  /// Of a FarewellInFlight: what is said while its commit has no answer yet.
+  std::optional<std::string> meanwhile;
+  std::condition_variable landed;
   std::list<Watchdog::Entry*> watchdogs;
-  std::atomic<int> requested = 0;
+  /// Set once, before `requested`.
+  StopCause cause;
+  std::atomic<bool> requested = false;
   std::atomic<bool> takenUp = false;
   std::atomic<bool> starterEnded = false;
 };
@@ -64,40 +75,73 @@ Watch& TheWatch() {
 }
 
 void Say(const std::string& line) {
-  const std::string text = "hublodb: " + line + "\n";
-  [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size());
+  WriteError("hublodb: " + line + "\n");
 }
 
-// Called with the mutex held.
-void NoteStop(Watch& watch, int signal) {
-  int none = 0;
-  watch.requested.compare_exchange_strong(none, signal);
-  for (Watchdog::Entry* entry : watch.watchdogs) {
-    if (!std::exchange(entry->stopCut, true)) entry->cut(Watchdog::Cause::Stop);
+// Called with the mutex held. A server that does not answer keeps the stop waiting, up to the bound of the call in
+// hand, and the operator is told so at once.
+void NoteStop(Watch& watch, StopCause cause) {
+  if (!watch.requested) {
+    watch.cause = cause;
+    watch.requested = true;
   }
+  for (Watchdog::Entry* entry : watch.watchdogs) {
+    if (std::exchange(entry->stopCut, true)) continue;
+    if (entry->cut) entry->cut(Watchdog::Cause::Stop);
+    if (watch.worker || entry->awaited.empty()) continue;
+    const auto left = std::chrono::ceil<std::chrono::seconds>(entry->deadline - std::chrono::steady_clock::now());
+    Say(Format("stopping (%s); waiting up to %d more seconds for %s; a second signal ends the run at once",
+               cause.Text(), std::max<std::chrono::seconds::rep>(left.count(), 0), entry->awaited));
+  }
+}
+
+/// The farewell once the commit in flight, if any, has its answer or has waited long enough for it.
+std::string LastWords(Watch& watch, std::unique_lock<std::mutex>& lock) {
+  watch.landed.wait_for(lock, kCommitAnswerWait, [&] { return !watch.meanwhile; });
+  return watch.meanwhile.value_or(watch.farewell);
+}
+
+/// The working process stops at its next safe point and says where it leaves the database, at the first signal and
+/// at every other: its last words come once it has let go of the file, and this process ends as it ends.
+void PassOnToWorker(Watch& watch, int signal) {
+  const auto byte = static_cast<char>(signal);
+  if (write(watch.toWorker, &byte, 1) != 1) EndBy(signal);
+}
+
+/// The thread that ends the process. Another that comes to end it too, as the work that a second signal overtook,
+/// leaves it to that one, whose words would otherwise be cut off.
+std::atomic<std::thread::id> ender;
+
+void ClaimTheEnd() {
+  std::thread::id none;
+  if (ender.compare_exchange_strong(none, std::this_thread::get_id()) || none == std::this_thread::get_id()) return;
+  for (;;) pause();
+}
+
+void OnStop(Watch& watch, StopCause cause) {
+  std::unique_lock lock(watch.mutex);
+  if (watch.toWorker >= 0 && cause.signal != 0) return PassOnToWorker(watch, cause.signal);
+  if (!watch.worker && (watch.safePoints == 0 || watch.endOnStop > 0 || watch.requested)) {
+    ClaimTheEnd();
+    if (watch.safePoints > 0 && !watch.farewell.empty()) {
+      Say(LastWords(watch, lock) + " (" + cause.Text() + ")");
+    } else if (cause.writeError != 0) {
+      Say(cause.Text());
+    }
+    EndAsStopped(cause);
+  }
+  NoteStop(watch, cause);
 }
 
 void OnSignal(Watch& watch, int signal) {
-  const std::lock_guard lock(watch.mutex);
-  if (watch.toWorker >= 0) {
-    // The working process stops at its next safe point and says where; a second signal ends only this process.
-    if (std::exchange(watch.forwarded, true)) EndBy(signal);
-    const auto byte = static_cast<char>(signal);
-    if (write(watch.toWorker, &byte, 1) != 1) EndBy(signal);
-    return;
-  }
-  if (!watch.worker && (watch.safePoints == 0 || watch.endOnStop > 0 || watch.requested != 0)) {
-    if (watch.safePoints > 0 && !watch.farewell.empty()) Say(watch.farewell + " (" + SignalName(signal) + ")");
-    EndBy(signal);
-  }
-  NoteStop(watch, signal);
+  OnStop(watch, {.signal = signal});
 }
 
 void Expire(Watch& watch) {
   const std::lock_guard lock(watch.mutex);
   const auto now = std::chrono::steady_clock::now();
   for (Watchdog::Entry* entry : watch.watchdogs) {
-    if (entry->deadline <= now && !entry->expired.exchange(true)) entry->cut(Watchdog::Cause::Expiry);
+    if (entry->deadline <= now && !entry->expired.exchange(true) && entry->cut) entry->cut(Watchdog::Cause::Expiry);
   }
 }
 
@@ -130,7 +174,7 @@ void WatchForStops() {
       char byte = 0;
       if (read(watch.fromStarter, &byte, 1) == 1) {
         const std::lock_guard lock(watch.mutex);
-        NoteStop(watch, byte);
+        NoteStop(watch, {.signal = byte});
       } else {
         // Nobody waits for this process any more; the work stops at its next safe point without a word.
         const std::lock_guard lock(watch.mutex);
@@ -162,7 +206,13 @@ void CatchStopSignals() {
   StartWatching(TheWatch());
 }
 
-Stopped::Stopped(int signal) : signal(signal), message_("stopped by " + SignalName(signal)) {}
+std::string StopCause::Text() const {
+  if (signal != 0) return SignalName(signal);
+  return std::string("standard output cannot be written: ") + std::strerror(writeError);
+}
+
+Stopped::Stopped(StopCause cause)
+    : cause(cause), message_(cause.signal != 0 ? "stopped by " + cause.Text() : "stopped: " + cause.Text()) {}
 
 StopAtSafePoints::StopAtSafePoints(std::string farewell) {
   Watch& watch = TheWatch();
@@ -183,6 +233,27 @@ void StopAtSafePoints::Farewell(std::string farewell) {
   watch.farewell = std::move(farewell);
 }
 
+FarewellInFlight::FarewellInFlight(std::string meanwhile) {
+  Watch& watch = TheWatch();
+  const std::lock_guard lock(watch.mutex);
+  watch.meanwhile = std::move(meanwhile);
+}
+
+FarewellInFlight::~FarewellInFlight() {
+  Watch& watch = TheWatch();
+  const std::lock_guard lock(watch.mutex);
+  watch.meanwhile.reset();
+  watch.landed.notify_all();
+}
+
+void FarewellInFlight::Landed(std::string farewell) {
+  Watch& watch = TheWatch();
+  const std::lock_guard lock(watch.mutex);
+  watch.farewell = std::move(farewell);
+  watch.meanwhile.reset();
+  watch.landed.notify_all();
+}
+
 EndOnStop::EndOnStop() {
   Watch& watch = TheWatch();
   const std::lock_guard lock(watch.mutex);
@@ -196,38 +267,42 @@ EndOnStop::~EndOnStop() {
 }
 
 void ThrowIfStopped() {
-  if (StopPending()) throw Stopped(TheWatch().requested);
+  if (!StopPending()) return;
+  Watch& watch = TheWatch();
+  const std::lock_guard lock(watch.mutex);
+  throw Stopped(watch.cause);
 }
 
 bool StopPending() {
   const Watch& watch = TheWatch();
-  return watch.requested != 0 && !watch.takenUp;
+  return watch.requested && !watch.takenUp;
 }
 
-std::optional<int> TakeUpStop() {
+std::optional<StopCause> TakeUpStop() {
   Watch& watch = TheWatch();
-  const int signal = watch.requested;
-  if (signal == 0) return std::nullopt;
+  if (!watch.requested) return std::nullopt;
   watch.takenUp = true;
-  return signal;
+  const std::lock_guard lock(watch.mutex);
+  return watch.cause;
 }
 
 // The signal of a failed write goes to the thread that wrote, where it stays blocked, and never to the one that takes
 // the others: the write's error stands for it.
-void StopIfOutputLost() {
-  if (std::cout || errno != EPIPE) return;
-  OnSignal(TheWatch(), SIGPIPE);
+void StopOnFailedWrite(int error) {
+  OnStop(TheWatch(), error == EPIPE ? StopCause{.signal = SIGPIPE} : StopCause{.writeError = error});
 }
 
-Watchdog::Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut)
-    : entry_(new Entry{.deadline = std::chrono::steady_clock::now() + bound, .cut = std::move(cut)}) {
+Watchdog::Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut, std::string awaited)
+    : entry_(new Entry{
+          .deadline = std::chrono::steady_clock::now() + bound, .cut = std::move(cut), .awaited = std::move(awaited)}) {
   Watch& watch = TheWatch();
   {
     const std::lock_guard lock(watch.mutex);
     watch.watchdogs.push_back(entry_);
-    if (watch.requested != 0 && !watch.takenUp) entry_->stopCut = true;
+    if (watch.requested && !watch.takenUp) entry_->stopCut = true;
   }
-  Wake(watch);
+  // The watching thread has nothing to do for a call that watches for itself.
+  if (entry_->cut) Wake(watch);
 }
 
 Watchdog::~Watchdog() {
@@ -252,6 +327,7 @@ namespace {
 struct Leftovers {
   std::mutex mutex;
   std::list<std::filesystem::path> paths;
+  std::vector<std::function<void()>> lastActions;
 };
 
 Leftovers& OwnLeftovers() {
@@ -275,15 +351,37 @@ void ForgetOnStop(const std::filesystem::path& path) {
   }
 }
 
-void EndBy(int signal) {
-  {
-    Leftovers& leftovers = OwnLeftovers();
-    const std::lock_guard lock(leftovers.mutex);
-    for (const auto& path : leftovers.paths) {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
+void BeforeEnding(std::function<void()> last) {
+  Leftovers& leftovers = OwnLeftovers();
+  const std::lock_guard lock(leftovers.mutex);
+  leftovers.lastActions.push_back(std::move(last));
+}
+
+namespace {
+
+/// What every end by a stop does first, once, whichever thread comes to it.
+void TidyUpBeforeEnding() {
+  ClaimTheEnd();
+  Leftovers& leftovers = OwnLeftovers();
+  const std::lock_guard lock(leftovers.mutex);
+  for (const auto& last : std::exchange(leftovers.lastActions, {})) last();
+  for (const auto& path : leftovers.paths) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
   }
+  AwaitReader(Ending::Early);
+}
+
+}  // namespace
+
+void EndAsStopped(const StopCause& cause) {
+  if (cause.signal != 0) EndBy(cause.signal);
+  TidyUpBeforeEnding();
+  _exit(EXIT_FAILURE);
+}
+
+void EndBy(int signal) {
+  TidyUpBeforeEnding();
   std::signal(signal, SIG_DFL);
   sigset_t set;
   sigemptyset(&set);

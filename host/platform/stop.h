@@ -17,20 +17,32 @@ namespace hublo::host {
 /// `StopAtSafePoints`, a stop signal ends the process as the signal does.
 void CatchStopSignals();
 
-/// The work met a safe point after a stop signal came.
+/// Why the work stops.
+struct StopCause {
+  /// The stop signal that came; 0 where a write failed instead.
+  int signal = 0;
+  /// The error of a write to standard output or error that failed, where no signal came.
+  int writeError = 0;
+
+  /// "SIGINT", or "standard output cannot be written: No space left on device".
+  std::string Text() const;
+};
+
+/// The work met a safe point after a stop came.
 class Stopped : public std::exception {
  public:
-  explicit Stopped(int signal);
+  explicit Stopped(StopCause cause);
   const char* what() const noexcept override { return message_.c_str(); }
-  const int signal;
+  const StopCause cause;
 
  private:
   std::string message_;
 };
 
 /// While one lives, a stop signal is noted: the work sees it at its next safe point (`ThrowIfStopped`), and a call that
-/// waits on a server is cut short (`Watchdog`). A second one ends the process, but in a working process of
-/// `ContinueApart`, which is only ever stopped at a safe point.
+/// waits on a server is cut short (`Watchdog`). A second one ends the process at once, saying the farewell, but in a
+/// working process of `ContinueApart`, which is only ever stopped at a safe point and says its own last words; the
+/// process that waits for it passes on every signal and ends when it ends.
 class StopAtSafePoints {
  public:
   /// `farewell` is said on standard error where a stop ends the process at once.
@@ -40,6 +52,21 @@ class StopAtSafePoints {
   ~StopAtSafePoints();
 
   void Farewell(std::string farewell);
+};
+
+/// While one lives, a commit is in flight whose answer changes the farewell, as that of the release that the database
+/// records: a stop that ends the process meanwhile waits for the answer a few moments, and says `meanwhile` if none
+/// comes, since the server may still commit what it was sent.
+class FarewellInFlight {
+ public:
+  explicit FarewellInFlight(std::string meanwhile);
+  FarewellInFlight(const FarewellInFlight&) = delete;
+  FarewellInFlight& operator=(const FarewellInFlight&) = delete;
+  /// Without Landed, the farewell stays as it was: the commit failed.
+  ~FarewellInFlight();
+
+  /// The commit is done, and from now on the farewell is `farewell`.
+  void Landed(std::string farewell);
 };
 
 /// While one lives, a stop signal ends the process at once: around a wait that nothing can cut short, before anything
@@ -52,21 +79,24 @@ class EndOnStop {
   ~EndOnStop();
 };
 
-/// A safe point: raises Stopped once a stop signal has come, until it is taken up.
+/// A safe point: raises Stopped once a stop has come, until it is taken up.
 void ThrowIfStopped();
 /// Whether ThrowIfStopped would raise.
 bool StopPending();
-/// The stop signal that came, if any. Once it is taken up, the work can tidy up: safe points let it pass.
-std::optional<int> TakeUpStop();
-/// Notes a stop, as SIGPIPE would, when the last write to standard output failed because nobody reads it any more.
-void StopIfOutputLost();
+/// The stop that came, if any. Once it is taken up, the work can tidy up: safe points let it pass.
+std::optional<StopCause> TakeUpStop();
+/// A stop, as a signal would be, when a write to standard output or error failed with `error`: SIGPIPE where nobody
+/// reads it any more, and a failure otherwise, like a disk that is full.
+void StopOnFailedWrite(int error);
 
 /// Cuts a call that waits on a server short, from the thread that takes the stop signals: once a stop comes, and once
-/// `bound` has passed.
+/// `bound` has passed. A stop that comes meanwhile says at once for what the call waits (`awaited`, such as "the
+/// server at HOST to answer") and for how long at most, unless `awaited` is empty. A call that watches for itself has
+/// no `cut`.
 class Watchdog {
  public:
   enum class Cause { Stop, Expiry };
-  Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut);
+  Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> cut, std::string awaited);
   Watchdog(const Watchdog&) = delete;
   Watchdog& operator=(const Watchdog&) = delete;
   ~Watchdog();
@@ -86,9 +116,15 @@ class Watchdog {
 void RemoveOnStop(const std::filesystem::path& path);
 void ForgetOnStop(const std::filesystem::path& path);
 
+/// Done before a stop ends the process, where no destructor runs, from whichever thread ends it: the embedded engine's
+/// shutdown, which lets go of the files that it holds as a detach would.
+void BeforeEnding(std::function<void()> last);
+
 /// "SIGINT" and the like.
 std::string SignalName(int signal);
 /// Ends the process as `signal` does, which a shell reports as 128 + signal.
 [[noreturn]] void EndBy(int signal);
+/// Ends the process as the stop says: by its signal, or as a failure where a write failed.
+[[noreturn]] void EndAsStopped(const StopCause& cause);
 
 }  // namespace hublo::host

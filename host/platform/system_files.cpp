@@ -1,7 +1,9 @@
 #include "host/platform/system_files.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -66,26 +68,70 @@ bool host::IsReadOnlyFile(const fs::path& file) {
   return access(file.c_str(), W_OK) != 0 || (fs::status(file).permissions() & kWritable) == fs::perms::none;
 }
 
-host::PrivateCopy::PrivateCopy(const fs::path& file) {
-  std::string name = (fs::temp_directory_path() / "hublo-XXXXXX").string();
+host::PrivateFolder::PrivateFolder(const fs::path& parent, const std::string& prefix) {
+  std::string name = (parent / (prefix + "XXXXXX")).string();
+  // Made with the rights of its owner alone, so that nobody else can put a file of theirs in it.
   if (mkdtemp(name.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp " + name);
-  folder_ = name;
-  RemoveOnStop(folder_);
-  path_ = folder_ / file.filename();
-  try {
-    fs::copy_file(file, path_);
-    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
-  } catch (...) {
-    fs::remove_all(folder_);
-    ForgetOnStop(folder_);
-    throw;
+  path_ = name;
+  RemoveOnStop(path_);
+}
+
+host::PrivateFolder::~PrivateFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+  ForgetOnStop(path_);
+}
+
+host::PrivateCopy::PrivateCopy(const fs::path& file) : path_(folder_.Path() / file.filename()) {
+  fs::copy_file(file, path_);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+namespace {
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+}  // namespace
+
+host::FileBeside::FileBeside(const fs::path& target, Existing existing)
+    : target_(target),
+      existing_(existing),
+      folder_(FolderOf(target), "." + target.filename().string() + ".hublodb-"),
+      path_(folder_.Path() / target.filename()) {
+  if (fs::is_symlink(target)) {
+    throw Erro(Format("%s is a symbolic link, and the file that it points to is not written over", target.string()));
   }
 }
 
-host::PrivateCopy::~PrivateCopy() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
-  ForgetOnStop(folder_);
+void host::FileBeside::Create() const {
+  const int file = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) throw std::system_error(errno, std::generic_category(), "open " + path_.string());
+  close(file);
+}
+
+void host::FileBeside::RestrictLike(const std::optional<fs::path>& model) const {
+  constexpr mode_t kReadWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  struct stat like {};
+  mode_t mode = S_IRUSR | S_IWUSR;
+  if (model && stat(model->c_str(), &like) == 0) {
+    mode = like.st_mode & kReadWrite;
+    struct stat own {};
+    // The group's rights are for the model's group only; where the file cannot have that group, it has none.
+    if (stat(path_.c_str(), &own) == 0 && own.st_gid != like.st_gid && chown(path_.c_str(), -1, like.st_gid) != 0) {
+      mode &= ~(S_IRGRP | S_IWGRP);
+    }
+  }
+  if (chmod(path_.c_str(), mode) != 0)
+    throw std::system_error(errno, std::generic_category(), "chmod " + path_.string());
+}
+
+void host::FileBeside::Place() {
+  const unsigned flags = existing_ == Existing::Refused ? RENAME_NOREPLACE : 0;
+  if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), flags) != 0) {
+    throw std::system_error(errno, std::generic_category(), "rename to " + target_.string());
+  }
 }
 
 fs::path DiretorioDoPrograma() {
@@ -101,30 +147,15 @@ void CopyFile(const fs::path& origem, const fs::path& destino) {
   if (source != host::SystemFile(destino)) fs::copy_file(source, destino, fs::copy_options::overwrite_existing);
 }
 
-TArquivoPrivado::TArquivoPrivado(std::string_view conteudo) {
-  std::string name = (fs::temp_directory_path() / "hublo-XXXXXX").string();
-  // Made with the rights of its owner alone, and under a name that nobody else had.
-  const int file = mkstemp(name.data());
-  if (file < 0) throw std::system_error(errno, std::generic_category(), "mkstemp " + name);
-  caminho_ = name;
-  host::RemoveOnStop(caminho_);
-  const bool written = write(file, conteudo.data(), conteudo.size()) == static_cast<ssize_t>(conteudo.size());
-  const int error = errno;
-  close(file);
-  if (!written) {
-    fs::remove(caminho_);
-    host::ForgetOnStop(caminho_);
-    throw std::system_error(error, std::generic_category(), "write " + name);
+TArquivoPrivado::TArquivoPrivado(std::string_view conteudo)
+    : pasta_(std::make_shared<host::PrivateFolder>()), caminho_(pasta_->Path() / "arquivo") {
+  std::ofstream file(caminho_, std::ios::binary);
+  fs::permissions(caminho_, fs::perms::owner_read | fs::perms::owner_write);
+  if (!file.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size())) || !file.flush()) {
+    throw std::system_error(errno, std::generic_category(), "write " + caminho_.string());
   }
 }
 
-TArquivoPrivado::~TArquivoPrivado() {
-  std::error_code ignored;
-  fs::remove(caminho_, ignored);
-  host::ForgetOnStop(caminho_);
-}
-
-// Without MFD_CLOEXEC, so that the programs started meanwhile have it open under the same number.
 TArquivoEmMemoria::TArquivoEmMemoria(std::string_view conteudo) : descritor_(memfd_create("hublo", 0)) {
   if (descritor_ < 0) throw std::system_error(errno, std::generic_category(), "memfd_create");
   caminho_ = "/dev/fd/" + std::to_string(descritor_);
@@ -135,9 +166,11 @@ TArquivoEmMemoria::TArquivoEmMemoria(std::string_view conteudo) : descritor_(mem
     close(descritor_);
     throw std::system_error(error, std::generic_category(), "write " + caminho_.string());
   }
+  host::HandToPrograms(descritor_);
 }
 
 TArquivoEmMemoria::~TArquivoEmMemoria() {
+  host::TakeFromPrograms(descritor_);
   close(descritor_);
 }
 

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -6,10 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
+#include <cstring>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "framework/plataforma.h"
+#include "host/platform/stop.h"
 #include "host/platform/system_files.h"
 #include "host/values/text.h"
 
@@ -51,6 +57,38 @@ std::vector<char*> Environment(TStrings& added) {
   return variables;
 }
 
+// A tool takes as long as its work; an operator's stop is what ends it early.
+constexpr std::chrono::hours kAsLongAsItTakes(24 * 365);
+
+struct Handed {
+  std::mutex mutex;
+  std::set<int> descriptors;
+};
+
+Handed& TheHanded() {
+  static Handed handed;
+  return handed;
+}
+
+/// This process's descriptors beyond standard input, output and errors that are not handed to programs, such as the
+/// embedded engine's lock files, which a program that kept them open would hold for as long as it ran.
+std::vector<int> NotHanded() {
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir("/proc/self/fd"), closedir);
+  if (!folder) throw std::system_error(errno, std::generic_category(), "opendir /proc/self/fd");
+  Handed& handed = TheHanded();
+  const std::lock_guard lock(handed.mutex);
+  std::vector<int> found;
+  while (const dirent* entry = readdir(folder.get())) {
+    int descriptor = -1;
+    const char* end = entry->d_name + std::strlen(entry->d_name);
+    if (std::from_chars(entry->d_name, end, descriptor).ptr != end) continue;
+    if (descriptor > STDERR_FILENO && descriptor != dirfd(folder.get()) && !handed.descriptors.contains(descriptor)) {
+      found.push_back(descriptor);
+    }
+  }
+  return found;
+}
+
 /// A running program whose output and errors come through one pipe.
 class Tool {
  public:
@@ -69,6 +107,7 @@ class Tool {
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
     // A tool that prompts, as for another login, must fail instead of waiting.
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    for (const int descriptor : NotHanded()) posix_spawn_file_actions_addclose(&actions, descriptor);
     // This process takes its stop signals on a thread of its own, with them blocked; a tool gets them as usual, also
     // where whatever started this process ignores them.
     posix_spawnattr_t attributes;
@@ -97,6 +136,9 @@ class Tool {
     if (id_ != 0) waitpid(id_, nullptr, 0);
   }
 
+  /// Its work is left unfinished, for the caller to discard.
+  void Stop() const { kill(id_, SIGTERM); }
+
   /// Empty at the end of the output.
   std::string Read() const {
     std::array<char, 4096> bytes{};
@@ -123,6 +165,18 @@ void AppendLine(std::string& text, std::string_view line) {
 
 }  // namespace
 
+void host::HandToPrograms(int descriptor) {
+  Handed& handed = TheHanded();
+  const std::lock_guard lock(handed.mutex);
+  handed.descriptors.insert(descriptor);
+}
+
+void host::TakeFromPrograms(int descriptor) {
+  Handed& handed = TheHanded();
+  const std::lock_guard lock(handed.mutex);
+  handed.descriptors.erase(descriptor);
+}
+
 void TnFraProgresso::DoCaptureLine(std::string_view linha) {
   if (Capturar) AppendLine(Saida, linha);
   mostrar_(linha);
@@ -131,17 +185,24 @@ void TnFraProgresso::DoCaptureLine(std::string_view linha) {
 int CaptureExecute(const TStrings& comando, const TStrings& ambiente,
                    const std::function<void(std::string_view)>& aCadaLinha) {
   Tool tool(comando, ambiente);
-  std::string line;
-  for (std::string bytes = tool.Read(); !bytes.empty(); bytes = tool.Read()) {
-    for (const char c : bytes) {
-      if (c == '\n') {
-        aCadaLinha(std::exchange(line, {}));
-      } else if (c != '\r') {
-        line += c;
+  {
+    // Until its output ends the tool is not reaped, so that its number is not another process's.
+    // It is stopped at once, so a stop has nothing to wait for that is worth a word.
+    const host::Watchdog stopping(kAsLongAsItTakes, [&tool](host::Watchdog::Cause) { tool.Stop(); }, {});
+    // The watchdog is not told of a stop that came before it.
+    if (host::StopPending()) tool.Stop();
+    std::string line;
+    for (std::string bytes = tool.Read(); !bytes.empty(); bytes = tool.Read()) {
+      for (const char c : bytes) {
+        if (c == '\n') {
+          aCadaLinha(std::exchange(line, {}));
+        } else if (c != '\r') {
+          line += c;
+        }
       }
     }
+    if (!line.empty()) aCadaLinha(line);
   }
-  if (!line.empty()) aCadaLinha(line);
   return tool.Wait();
 }
 

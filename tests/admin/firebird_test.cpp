@@ -314,10 +314,22 @@ TEST_P(FirebirdAdmin, AMissingGbakIsToldOnce) {
 TEST(Gbak, GetsNoSwitchFromANameNorALoginOnItsCommandLineAndItsSilentFailureIsReported) {
   const StandIn gbak("gbak", "echo \"$ISC_USER $ISC_PASSWORD\" > \"$0.login\"; exit 4 # LI-V2.5.9.1 Firebird 2.5");
   const Outcome outcome = Admin("firebird:-novo.fdb", {"restore", "./b", "--service-manager", "--deactivate-indexes"});
-  EXPECT_EQ(gbak.Arguments(), "-c|-z|-V|-I|./b|./-novo.fdb|-PAGE_SIZE|8192|");
+  // The database is made in a folder beside its name, which it takes once whole.
+  EXPECT_THAT(gbak.Arguments(),
+              testing::MatchesRegex(
+                  "-c\\|-z\\|-V\\|-I\\|\\./b\\|\\./\\.-novo\\.fdb\\.hublodb-.{6}/-novo\\.fdb\\|-PAGE_SIZE\\|8192\\|"));
   EXPECT_EQ(gbak.Written(".login"), Format("SYSDBA %s\n", kPassword));
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_THAT(outcome.err, testing::ContainsRegex("fbclient.dll é 3.0.*esperava-se 2.5.9.1.*Restore: Error cod: 4"));
+}
+
+// The embedded engine keeps its lock files open, and a tool that had them too would hold them for as long as it ran.
+TEST(Gbak, GetsNoOpenFileOfTheRunners) {
+  const StandIn gbak("gbak", R"(ls -l /proc/$$/fd > "$0.descriptors")");
+  const auto database = Database::Empty(TTipoCon::Firebird);
+  Admin(database->Url(), {"backup", NewTempPath(".fbk")});
+  EXPECT_THAT(gbak.Written(".descriptors"), HasSubstr("/dev/null"));
+  EXPECT_THAT(gbak.Written(".descriptors"), Not(HasSubstr("fb_init")));
 }
 
 TEST(SecurityService, RefusesANameBeforeItReachesTheServer) {

@@ -118,6 +118,10 @@ TEST(TemporaryCopy, IsRemovedHoweverTheRunnerIsStopped) {
                     "admin", "create-empty", NewTempPath(".fdb")},
                    folder);
     while (host::FilesIn(folder).empty()) host::Sleep(std::chrono::milliseconds(10));
+    // In a folder of its own, which nobody else may enter to put another file in its place.
+    const fs::path own = host::FilesIn(folder).front();
+    EXPECT_TRUE(fs::is_directory(own));
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
     runner.Send(signal);
     runner.Ended();
     EXPECT_THAT(host::FilesIn(folder), IsEmpty());

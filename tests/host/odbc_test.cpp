@@ -161,6 +161,19 @@ TEST(OdbcConnection, CarriesTextsValuesTransactionsAndErrors) {
               testing::Throws<host::DatabaseError>(testing::Property(&host::DatabaseError::SqlState, "23505")));
 }
 
+// The password goes to the driver as a key of its own, whatever braces and semicolons it holds.
+TEST(OdbcConnection, LogsInWithAPasswordThatLooksLikeMoreKeys) {
+  const auto database = Database::Empty(TTipoCon::PostgreSQL);
+  const std::string password = "a}};b};UID=postgres;PWD={c";
+  database->Connect()->Execute(Format("DROP ROLE IF EXISTS chaves; CREATE ROLE chaves LOGIN PASSWORD '%s'", password));
+  host::DatabaseUrl url =
+      host::ParseUrl(Format("sqlserver:Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=%d;Database=%s;UID=chaves",
+                            PostgreSqlPort(), database->name));
+  url.password = password;
+  EXPECT_THAT(Render(host::Connect(url)->Query("SELECT current_user")), ElementsAre("chaves"));
+  database->Connect()->Execute("DROP ROLE chaves");
+}
+
 // Oracle reports a trigger that does not compile as a success with a warning. PostgreSQL stands in for it here: its
 // warning carries Oracle's text, and a table holds the errors as Oracle's dictionary would.
 TEST(OdbcConnection, TakesACompilationErrorForAFailureAndAWarningForNone) {

@@ -220,6 +220,11 @@ TEST(PostgreSqlErrors, KeepTheServersDetailAndHint) {
 TEST(FirebirdTables, TakeOneTransactionEach) {
   const auto database = Database::Empty(TTipoCon::Firebird);
   const auto connection = database->Connect();
+  // The engine's garbage collector takes transactions of its own for old record versions that nobody can still see,
+  // and on a busy machine one can fall between the two readings. A transaction begun before the CREATEs keeps every
+  // version that they replace, which leaves the collector nothing to do.
+  const auto holder = database->Connect();
+  holder->Begin();
   const auto next = [&] {
     return connection->Query("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").values.at(0).at(0).AsInteger();
   };

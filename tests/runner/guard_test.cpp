@@ -78,6 +78,52 @@ TEST(TwoUpgradesThroughAServer, OneWaitsForTheOtherAndTheDataIsThatOfOneRun) {
   }
 }
 
+// The server shows a user other than SYSDBA and the database's owner only its own attachments, and with them only its
+// own marks: such a user's upgrade ran steps beside another user's.
+TEST(UpgradeThroughAServer, IsRefusedToALoginThatCannotSeeOtherLogins) {
+  const auto sysdba = Database::Sample(TTipoCon::Firebird, kStart);
+  for (const char* user : {"ANA", "BIA"}) {
+    ThroughServer(*sysdba)->Execute(Format("CREATE OR ALTER USER %s PASSWORD '%s'", user, kPassword));
+  }
+  const std::string ownedByAna = NewTempPath(".fdb");
+  const auto urlOf = [](const char* user, const std::string& file) {
+    return Format("firebird://%s@127.0.0.1:%d/%s", user, FirebirdPort(), file);
+  };
+  const auto hublodb = [](const std::string& url, const Lines& command) {
+    Lines arguments = {"--database", url};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    return Hublodb({arguments});
+  };
+  // Made by the engine here, which takes the name of the user as given; through the server, creating a database takes
+  // a grant in the security database.
+  RunOrThrow({{"isql-fb", "-user", "ANA", "-bail"},
+              {},
+              Format("CREATE DATABASE '%s' PAGE_SIZE 16384 DEFAULT CHARACTER SET WIN1252;\n", ownedByAna)});
+  const Outcome init = hublodb(urlOf("ANA", ownedByAna), {"init"});
+  ASSERT_EQ(init.exitCode, 0) << init.err;
+  const std::tuple<const char*, std::string, const char*> kCases[] = {
+      // user, database, refused for
+      {"BIA", sysdba->name, "SYSDBA or the database's owner, SYSDBA"},
+      {"BIA", ownedByAna, "SYSDBA or the database's owner, ANA"},
+      {"ANA", sysdba->name, "SYSDBA or the database's owner, SYSDBA"},
+      {"ANA", ownedByAna, nullptr},
+      {"SYSDBA", ownedByAna, nullptr},
+  };
+  for (const auto& [user, file, refusedFor] : kCases) {
+    SCOPED_TRACE(Format("%s on %s", user, file));
+    const Outcome outcome = hublodb(urlOf(user, file), {"upgrade", "--to", AfterSteps(1).Text()});
+    if (refusedFor == nullptr) {
+      EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+      continue;
+    }
+    ExpectFailure(outcome,
+                  "this login sees only its own sessions among the server's, and so would not see an "
+                  "upgrade of another login that runs at the same time");
+    EXPECT_THAT(outcome.err, HasSubstr(Format("Nothing was changed; run the upgrade as %s", refusedFor)));
+  }
+  EXPECT_EQ(RecordedIn(*sysdba), kStart.Text());
+}
+
 class TransactionElsewhere : public testing::Test {
  protected:
   void SetUp() override {

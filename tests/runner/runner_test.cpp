@@ -1,11 +1,19 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <random>
 
+#include "host/platform/clock.h"
 #include "host/platform/environment.h"
 #include "host/platform/stop.h"
 #include "host/values/text.h"
 #include "runner/progress.h"
+#include "runner/upgrade.h"
 #include "sample/sample.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hublodb.h"
@@ -14,6 +22,30 @@
 
 namespace hublo::test {
 namespace {
+
+/// A pipe that the run writes its progress to, and whose reader keeps it open but never reads, as a pager that nobody
+/// scrolls. It holds one page, so that the run meets it full within its first release.
+class StalledReader {
+ public:
+  StalledReader() {
+    if (mkfifo(path.c_str(), 0600) != 0) throw Erro("cannot make a pipe");
+    descriptor_ = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    fcntl(descriptor_, F_SETPIPE_SZ, 4096);
+  }
+  StalledReader(const StalledReader&) = delete;
+  StalledReader& operator=(const StalledReader&) = delete;
+  ~StalledReader() { close(descriptor_); }
+
+  const std::filesystem::path path = NewTempPath(".pipe");
+
+ private:
+  int descriptor_ = -1;
+};
+
+std::optional<runner::Release> RecordedIn(const Database& database) {
+  host::Session session(database.Connect(), database.server);
+  return runner::RecordedRelease(session);
+}
 
 /// Enough for a run to be caught in the middle of one.
 constexpr std::size_t kSomeSteps = 6;
@@ -129,16 +161,24 @@ TEST_P(Runner, ARecordedReleaseThatIsJunkOrNewerIsToldAsSuch) {
 TEST_P(Runner, AStopSaysWhereTheDatabaseStandsAndIsTakenUp) {
   OpenBefore(AfterSteps(1).Text());
   const Lines upgrade = {"upgrade"};
-  const auto stopped = [&](const Lines& command, int signal) {
+  // When the stop comes: once the output shows the second release; from the reader itself; or a moment after the
+  // start, where the output shows nothing.
+  enum class When { InTheSecondRelease, FromTheReader, AfterAMoment };
+  const auto stopped = [&](const Lines& command, int signal, When when) {
     session.reset();
     Process run({command});
-    // Once the run is in its second release.
-    while (signal != SIGPIPE && host::Split(run.Output(), '[').size() < 3) {
+    while (when == When::InTheSecondRelease && host::Split(run.Output(), '[').size() < 3) {
       const auto ended = run.Wait(std::chrono::milliseconds(5));
       ASSERT_FALSE(ended) << ended->err;
     }
-    if (signal != SIGPIPE) run.Signal(signal);
-    const Outcome outcome = run.Wait();
+    if (when == When::AfterAMoment) {
+      ASSERT_FALSE(run.Wait(std::chrono::milliseconds(1500)));
+    }
+    if (when != When::FromTheReader) run.Signal(signal);
+    const auto ended = run.Wait(std::chrono::seconds(10));
+    if (!ended) run.KillWithChildren();
+    ASSERT_TRUE(ended) << "still running 10 s after the stop";
+    const Outcome& outcome = *ended;
     conv.emplace(session.emplace(database->Connect(), GetParam()));
     EXPECT_EQ(signal == SIGPIPE ? outcome.exitCode : outcome.signal, signal == SIGPIPE ? 128 + signal : signal);
     EXPECT_THAT(outcome.err, HasSubstr(Format("the upgrade was stopped; the database is at release %s, and the same "
@@ -147,12 +187,31 @@ TEST_P(Runner, AStopSaysWhereTheDatabaseStandsAndIsTakenUp) {
   };
   Lines hublodb = {(host::ProgramFolder() / "hublodb").string(), "--database", database->Url()};
   hublodb.insert(hublodb.end(), upgrade.begin(), upgrade.end());
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) stopped(hublodb, signal);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) stopped(hublodb, signal, When::InTheSecondRelease);
   // Nobody reads what it writes any more.
-  stopped({{"bash", "-c", host::Join(hublodb, " ") + " | head -2; exit ${PIPESTATUS[0]}"}}, SIGPIPE);
+  stopped({{"bash", "-c", host::Join(hublodb, " ") + " | head -2; exit ${PIPESTATUS[0]}"}}, SIGPIPE,
+          When::FromTheReader);
+  // The reader keeps the pipe but does not read: the work does not wait for it, and neither does the stop.
+  const StalledReader reader;
+  stopped({{"bash", "-c", "exec " + host::Join(hublodb, " ") + " > " + reader.path.string()}}, SIGINT,
+          When::AfterAMoment);
 
   EXPECT_EQ(Do(upgrade).exitCode, 0);
   EXPECT_THAT(Recorded(), ElementsAre(BuiltChain().Newest().Text()));
+}
+
+// Output that cannot be written stops the run at its first write, at a safe point as a stop does, and fails saying so.
+TEST_P(Runner, FailsWhenItsOutputCannotBeWritten) {
+  OpenBefore(AfterSteps(1).Text());
+  session.reset();
+  const Outcome outcome = test::Run({{"bash", "-c",
+                                      Format("exec %s --database %s upgrade > /dev/full",
+                                             (host::ProgramFolder() / "hublodb").string(), database->Url())}});
+  conv.emplace(session.emplace(database->Connect(), GetParam()));
+  ExpectFailure(outcome, Format("the database is at release %s, and the same command takes it up (standard output "
+                                "cannot be written: No space left on device)",
+                                Recorded().at(0)));
+  EXPECT_THAT(Recorded(), Not(ElementsAre(BuiltChain().Newest().Text())));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Runner, RealServers(), ServerName());
@@ -227,6 +286,78 @@ TEST(RunnerWaits, ForAServerThatStopsAnswering) {
       "the server at 127.0.0.1 did not answer a request within 1 seconds; HUBLODB_REPLY_TIMEOUT sets how long");
   const Outcome next = Hublodb({{"--database", url, "upgrade", "--to", target}});
   EXPECT_EQ(next.exitCode, 0) << next.err;
+}
+
+// A stop while the server does not answer says at once that the run is stopping and for what it waits, and gives the
+// server only the wait for an answer. It never waits for its own earlier session as for another upgrade, which on
+// PostgreSQL kept a run for a minute more; a second signal ends the run at once.
+TEST(RunnerWaits, AStopOnAPausedServerSaysForWhatItWaits) {
+  FirebirdServer firebird;
+  // The run's own server process on PostgreSQL, whose claim stays while it is paused; the whole server on Firebird.
+  const auto pausePostgreSql = [](const Database& database, int signal) {
+    static pid_t backend = 0;
+    if (backend == 0) {
+      backend = static_cast<pid_t>(
+          database.Connect()
+              ->Query("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()")
+              .values.at(0)
+              .at(0)
+              .AsInteger());
+    }
+    kill(std::exchange(backend, signal == SIGCONT ? 0 : backend), signal);
+  };
+  const auto pauseFirebird = [&](const Database& /*database*/, int signal) {
+    signal == SIGSTOP ? firebird.Pause() : firebird.Resume();
+  };
+  const std::tuple<TTipoCon, std::function<std::string(const Database&)>, std::function<void(const Database&, int)>>
+      kServers[] = {
+          {TTipoCon::PostgreSQL, [](const Database& database) { return database.Url(); }, pausePostgreSql},
+          {TTipoCon::Firebird,
+           [&](const Database& database) {
+             return Format("firebird://SYSDBA@127.0.0.1:%d/%s", firebird.port, database.name);
+           },
+           pauseFirebird},
+      };
+  for (const auto& [server, urlOf, signalServer] : kServers) {
+    for (const int signals : {1, 2}) {
+      const auto database = Database::Sample(server, AfterSteps(0));
+      const std::string url = urlOf(*database);
+      SCOPED_TRACE(Format("%s, %d signals", url, signals));
+      const Lines upgrade = {(host::ProgramFolder() / "hublodb").string(),
+                             "--database",
+                             url,
+                             "upgrade",
+                             "--to",
+                             AfterSteps(kSomeSteps).Text()};
+      Process run({upgrade, {"HUBLODB_REPLY_TIMEOUT=5", "HUBLODB_CONNECT_TIMEOUT=5"}});
+      while (run.Output().find("[2/") == std::string::npos) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(5)));
+      signalServer(*database, SIGSTOP);
+      EXPECT_FALSE(run.Wait(std::chrono::milliseconds(500)));
+      const auto stopped = std::chrono::steady_clock::now();
+      run.Signal(SIGINT);
+      while (run.Errors().find("a second signal ends the run at once") == std::string::npos &&
+             std::chrono::steady_clock::now() - stopped < std::chrono::seconds(1)) {
+        host::Sleep(std::chrono::milliseconds(5));
+      }
+      // A request that was sent before the pause has less left of its wait.
+      EXPECT_THAT(run.Errors(),
+                  testing::ContainsRegex("stopping \\(SIGINT\\); waiting up to [3-5] more seconds for the "
+                                         "server at 127.0.0.1 to answer; a second signal ends the run at "
+                                         "once\n"));
+      const auto last = signals == 2 ? std::chrono::steady_clock::now() : stopped;
+      if (signals == 2) run.Signal(SIGINT);
+      const auto outcome = run.Wait(signals == 2 ? std::chrono::seconds(1) : std::chrono::seconds(90));
+      const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - last);
+      signalServer(*database, SIGCONT);
+      ASSERT_TRUE(outcome) << "still running " << took.count() << " ms after the stop";
+      EXPECT_EQ(outcome->signal, SIGINT) << outcome->err;
+      EXPECT_THAT(outcome->err, Not(HasSubstr("another upgrade")));
+      EXPECT_LT(took, std::chrono::seconds(signals == 2 ? 1 : 15)) << outcome->err;
+      std::cout << url << ", " << signals << " signals: ended " << took.count() << " ms after the last\n";
+      const Outcome next = test::Run({upgrade});
+      EXPECT_EQ(next.exitCode, 0) << next.err;
+    }
+  }
 }
 
 // As a user outside the group of the system's Firebird server, who cannot write in its lock folder. Another engine,
@@ -340,40 +471,57 @@ class KilledInADrop : public testing::Test {
   }
 
   static constexpr std::string_view kDropping = "Excluir tabela FUNCPROCESSOTRABTRIBCOMPET";
+
+  static Lines Upgrade(const std::string& url) {
+    return {(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", "22.12.0"};
+  }
+
+  // A copy whose working process was killed inside the commit of a DROP TABLE: the table is there, its pages free.
+  static std::unique_ptr<Database> KilledInTheCommit() {
+    const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+    start->MakeDurable();
+    EXPECT_THAT(FreePagesInUse(*start), IsEmpty());
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> moment(10, 60);
+    for (int kills = 0; kills < 300; ++kills) {
+      auto database = start->Copy();
+      Process killed({Upgrade(database->Url())});
+      bool ended = false;
+      while (!ended && killed.Output().find(kDropping) == std::string::npos) {
+        ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
+      }
+      if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
+      killed.KillWithChildren();
+      if (!FreePagesInUse(*database).empty()) return database;
+    }
+    ADD_FAILURE() << "no kill landed inside a DROP's commit";
+    return nullptr;
+  }
+
+  // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
+  static void ExpectTheNextRunToEnd(const Database& database, const std::string& url) {
+    Process next({Upgrade(url)});
+    const auto outcome = next.Wait(std::chrono::minutes(2));
+    ASSERT_TRUE(outcome) << "hangs at: " << host::Trim(next.Output());
+    EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
+    EXPECT_THAT(FreePagesInUse(database), IsEmpty());
+    const Outcome validation =
+        RunOrThrow({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database.name}});
+    EXPECT_THAT(validation.out, Not(HasSubstr("page errors")));
+  }
 };
 
 TEST_F(KilledInADrop, TheNextRunFinishesTheDropAndEnds) {
-  const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
-  start->MakeDurable();
-  ASSERT_THAT(FreePagesInUse(*start), IsEmpty());
-  const Lines upgrade = {(host::ProgramFolder() / "hublodb").string(), "--database", "", "upgrade", "--to", "22.12.0"};
-  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
-  std::uniform_int_distribution<int> moment(10, 60);
-  for (int kills = 0; kills < 300; ++kills) {
-    const auto database = start->Copy();
-    Lines command = upgrade;
-    command[2] = database->Url();
-    Process killed({command});
-    bool ended = false;
-    while (!ended && killed.Output().find(kDropping) == std::string::npos) {
-      ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
-    }
-    if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
-    killed.KillWithChildren();
-    if (FreePagesInUse(*database).empty()) continue;
+  const auto database = KilledInTheCommit();
+  if (database) ExpectTheNextRunToEnd(*database, database->Url());
+}
 
-    // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
-    Process next({command});
-    const auto outcome = next.Wait(std::chrono::minutes(2));
-    ASSERT_TRUE(outcome) << "after " << kills << " kills, hangs at: " << host::Trim(next.Output());
-    EXPECT_EQ(outcome->exitCode, 0) << outcome->err;
-    EXPECT_THAT(FreePagesInUse(*database), IsEmpty());
-    const Outcome validation =
-        RunOrThrow({{"gfix", "-user", "SYSDBA", "-validate", "-full", "-no_update", database->name}});
-    EXPECT_THAT(validation.out, Not(HasSubstr("page errors")));
-    return;
-  }
-  FAIL() << "no kill landed inside a DROP's commit";
+// A server killed inside the commit leaves the same, and its next run hung in the DROP without end.
+TEST_F(KilledInADrop, TheNextRunThroughAServerFinishesItToo) {
+  const auto database = KilledInTheCommit();
+  if (!database) return;
+  const FirebirdServer server;
+  ExpectTheNextRunToEnd(*database, Format("firebird://SYSDBA@127.0.0.1:%d/%s", server.port, database->name));
 }
 
 // What the engine's full validation says of a database file, once no process has it open; nothing while one still
@@ -415,6 +563,133 @@ TEST(KilledRun, LeavesTheFileWholeAndIsTakenUpByTheNextRun) {
   }
   const Outcome outcome = Hublodb({{"--database", database->Url(), "upgrade"}});
   EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
+enum class StopBy { Signal, TwoSignals, SignalWithAStalledReader };
+
+// Stopped at any moment, whatever its output does, a run on a database file lets go of it whole: the engine's full
+// validation finds nothing, the run ends by the signal within moments, its last words name the release that the file
+// then records, and the same command leaves the same data as a run that nobody stopped.
+TEST(StoppedRunOnAFile, LeavesItWholeSaysWhereItStandsAndIsTakenUp) {
+  // Long enough for stops drawn over 9 s to land in many steps.
+  constexpr std::size_t kStoppedSteps = 13;
+  const runner::Release target = AfterSteps(kStoppedSteps);
+  const Snapshot undisturbed = SnapshotOf(*Database::Sample(TTipoCon::Firebird, target));
+  const runner::Release from = AfterSteps(0);
+  const auto start = Database::Sample(TTipoCon::Firebird, from);
+  start->MakeDurable();
+  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+  std::uniform_int_distribution<int> moment(300, 9000);
+  const std::tuple<StopBy, int, const char*> kStops[] = {
+      // how, signal, name
+      {StopBy::Signal, SIGINT, "a signal"},
+      {StopBy::TwoSignals, SIGTERM, "two signals 5 ms apart"},
+      {StopBy::SignalWithAStalledReader, SIGINT, "a signal while nobody reads the output"},
+  };
+  const int rounds = host::Switch("HUBLO_ALL_STOPS") ? 6 : 1;
+  for (int round = 0; round < rounds; ++round) {
+    for (const auto& [by, signal, name] : kStops) {
+      const auto database = start->Copy();
+      const int at = moment(random);
+      SCOPED_TRACE(Format("%s after %d ms", name, at));
+      Lines command = {(host::ProgramFolder() / "hublodb").string(),
+                       "--database",
+                       database->Url(),
+                       "upgrade",
+                       "--to",
+                       target.Text()};
+      std::optional<StalledReader> reader;
+      if (by == StopBy::SignalWithAStalledReader) {
+        command = {"bash", "-c", "exec " + host::Join(command, " ") + " > " + reader.emplace().path.string()};
+      }
+      Process run({command});
+      if (run.Wait(std::chrono::milliseconds(at))) continue;  // done before the moment came
+      run.Signal(signal);
+      if (by == StopBy::TwoSignals) {
+        usleep(5000);
+        run.Signal(signal);
+      }
+      const auto outcome = run.Wait(std::chrono::seconds(10));
+      if (!outcome) run.KillWithChildren();
+      ASSERT_TRUE(outcome) << "still running 10 s after the stop";
+      EXPECT_EQ(outcome->signal, signal) << outcome->err;
+      const auto validation = ValidationOf(*database, std::chrono::seconds(30));
+      ASSERT_TRUE(validation) << "the file is still open 30 s after the run ended";
+      EXPECT_EQ(*validation, "");
+      const auto recorded = RecordedIn(*database);
+      ASSERT_TRUE(recorded);
+      if (outcome->err.find("stopped before it began") != std::string::npos) {
+        EXPECT_EQ(*recorded, from);
+      } else {
+        EXPECT_THAT(outcome->err,
+                    HasSubstr(Format("the database is at release %s, and the same command takes it up (%s)",
+                                     recorded->Text(), host::SignalName(signal))));
+      }
+      const Outcome next = Hublodb({{"--database", database->Url(), "upgrade", "--to", target.Text()}});
+      EXPECT_EQ(next.exitCode, 0) << next.err;
+      EXPECT_EQ(Differences(undisturbed, SnapshotOf(*database)), "");
+    }
+  }
+}
+
+/// The commits of the releases that a run records wait for a standby that never comes, as a commit can wait for the
+/// disk: the commit is made, but the server answers only once the wait is cancelled, and then with a warning.
+class CommitsOfReleasesInFlight {
+ public:
+  explicit CommitsOfReleasesInFlight(const Database& database) : session_(database.Connect(), TTipoCon::PostgreSQL) {
+    session_.Execute(
+        "CREATE FUNCTION AGUARDAR_RESERVA() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM "
+        "set_config('synchronous_commit', 'on', true); RETURN NEW; END $$");
+    session_.Execute(
+        "CREATE TRIGGER HUBLOVERSAO_AGUARDA AFTER INSERT ON HUBLOVERSAO FOR EACH ROW EXECUTE FUNCTION "
+        "AGUARDAR_RESERVA()");
+    Configure({"ALTER SYSTEM SET synchronous_standby_names = 'reserva_que_nao_vem'",
+               "ALTER SYSTEM SET synchronous_commit = 'local'"});
+  }
+  CommitsOfReleasesInFlight(const CommitsOfReleasesInFlight&) = delete;
+  CommitsOfReleasesInFlight& operator=(const CommitsOfReleasesInFlight&) = delete;
+  ~CommitsOfReleasesInFlight() {
+    Let();
+    Configure({"ALTER SYSTEM RESET synchronous_standby_names", "ALTER SYSTEM RESET synchronous_commit"});
+  }
+
+  bool Waiting() {
+    return session_.Query("SELECT 1 FROM pg_stat_activity WHERE wait_event = 'SyncRep'").values.size() == 1;
+  }
+  /// Ends the wait of a commit whose client has gone, as a server would once it saw that.
+  void Let() {
+    session_.Query("SELECT pg_cancel_backend(pid) FROM pg_stat_activity WHERE wait_event = 'SyncRep'");
+    while (Waiting()) usleep(10'000);
+  }
+
+ private:
+  void Configure(const Lines& statements) {
+    for (const std::string& statement : statements) session_.Execute(statement);
+    session_.Query("SELECT pg_reload_conf()");
+  }
+
+  host::Session session_;
+};
+
+// Two signals 5 ms apart while the server commits a step's release: the second ends the run at once, once that
+// commit has its answer, and the last words name the release that the database then records.
+TEST(TwoSignals, NameTheReleaseThatTheCommitInFlightLeaves) {
+  const runner::Plugin& plugin = PluginOf(AfterSteps(2).Text());
+  const auto database = Database::Sample(TTipoCon::PostgreSQL, plugin.anterior);
+  CommitsOfReleasesInFlight commits(*database);
+  Process run({{(host::ProgramFolder() / "hublodb").string(), "--database", database->Url(), "upgrade", "--to",
+                plugin.release.Text()}});
+  while (!commits.Waiting()) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(20))) << "ended before its commit";
+  run.Signal(SIGINT);
+  usleep(5000);
+  run.Signal(SIGINT);
+  const auto outcome = run.Wait(std::chrono::seconds(10));
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->signal, SIGINT);
+  commits.Let();
+  EXPECT_EQ(RecordedIn(*database), plugin.release);
+  EXPECT_THAT(outcome->err, HasSubstr(Format("the database is at release %s, and the same command takes it up (SIGINT)",
+                                             plugin.release.Text())));
 }
 
 // A killed run's server process can go on with what it was sent, and a run started meanwhile would not see it. Here
@@ -469,6 +744,25 @@ TEST_F(RunnerAlone, AReconnectClaimsAgainAndGivesUpNamingTheHolder) {
                         holder + " of postgres from 127.0.0.1")));
 }
 
+// A connection that was lost while its server process goes on, here paused, holds the claim still; the session that
+// reconnects waits for it as for its own, not for another upgrade.
+TEST_F(RunnerAlone, AReconnectKnowsItsOwnEarlierConnection) {
+  auto session = Claiming(std::chrono::seconds(1));
+  const std::string earlier = ProcessOf(*session);
+  const auto backend = static_cast<pid_t>(std::stoi(earlier));
+  kill(backend, SIGSTOP);
+  session->Close();
+  said.clear();
+  const std::string error = ErrorOf([&] { session->Open(); });
+  kill(backend, SIGCONT);
+  EXPECT_THAT(error, HasSubstr("this run's earlier connection, which was lost, still holds the database after 1 "
+                               "seconds: server process " +
+                               earlier));
+  EXPECT_THAT(said, ElementsAre(testing::StartsWith("Waiting up to 1 seconds for the server to end this run's earlier "
+                                                    "session, whose connection was lost: server process " +
+                                                    earlier)));
+}
+
 TEST(RunnerUsage, ExitsWithTwo) {
   const std::pair<Lines, const char*> kCases[] = {
       {{}, "required"},
@@ -508,9 +802,15 @@ TEST(RunnerUsage, ExitsWithTwo) {
       {"oracle:DSN=x;pqopt={errada}", "the value of PQOPT is not one that the client library reads"},
       // The driver manager takes the last, and the tools the first.
       {"oracle:DSN=x;UID=vendas;uid =errada", "the ODBC connection string gives uid more than once"},
-      // The driver's logs would hold the password that the runner adds.
-      {"sqlserver:DSN=x;Debug=1", "DEBUG turns on the ODBC driver's log"},
-      {"oracle:DSN=x;B3=1", "B3 turns on the ODBC driver's log"},
+      // The driver's logs would hold the password that the runner adds, whatever value turns them on or off.
+      {"sqlserver:DSN=x;Debug=0", "DEBUG sets the ODBC driver's log"},
+      {"oracle:DSN=x;B3=1", "B3 sets the ODBC driver's log"},
+      // The password that the runner adds would be read as part of the value or key before it.
+      {"sqlserver:DSN=x;Database={errada", "the value of Database opens a brace that does not close"},
+      {"oracle:DSN=x;Database={errada}};UID=u", "the value of Database opens a brace that does not close"},
+      {"sqlserver:DSN=x;Database={db}errada", "the value of Database goes on after its closing brace"},
+      {"oracle:DSN=x;errada", "after DSN, the ODBC connection string holds a part that is not KEY=VALUE"},
+      {"sqlserver:errada;UID=u", "at its start, the ODBC connection string holds a part that is not KEY=VALUE"},
   };
   for (const auto& [url, complaint] : kUrls) {
     for (const Lines& command : {Lines{"upgrade"}, Lines{"admin", "version"}}) {
@@ -546,7 +846,8 @@ TEST(RunnerLogin, SaysWhatTheClientLibraryFoundAtOnce) {
   std::filesystem::create_directory(noServer);
   const std::pair<std::string, const char*> kCases[] = {
       {"postgresql://postgres@no-such-host.invalid/db", "could not translate host name \"no-such-host.invalid\""},
-      {Format("postgresql:///db?host=%s&port=29996", noServer), "No such file or directory"},
+      {Format("postgresql:///db?host=%s&port=29996", noServer),
+       "No such file or directory; Is the server running locally"},
       {"postgresql://postgres@127.0.0.1/db?sslmode=bogus", "invalid sslmode value"},
       {"postgresql://postgres@127.0.0.1/db?service=hublo-no-such-service", "hublo-no-such-service"},
   };

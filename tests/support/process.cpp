@@ -74,7 +74,10 @@ Process::Process(const Command& command) {
   id_ = fork();
   if (id_ < 0) throw Erro("cannot start a process");
   if (id_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // A group of its own, so that whatever it starts there ends with it.
+    setpgid(0, 0);
+    // Told to stop, a run would wait for a server that does not answer, and outlive this process.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     Redirect(STDIN_FILENO, input, O_RDONLY);
     Redirect(STDOUT_FILENO, out_, O_WRONLY | O_CREAT);
     Redirect(STDERR_FILENO, err_, O_WRONLY | O_CREAT);
@@ -84,6 +87,8 @@ Process::Process(const Command& command) {
     execv(argv[0], argv.data());
     _exit(127);
   }
+  // On this side too, so that the group is there before a kill can come.
+  setpgid(id_, id_);
 }
 
 Process::~Process() {
@@ -92,7 +97,7 @@ Process::~Process() {
 
 void Process::Kill() {
   if (id_ == 0) return;
-  kill(id_, SIGKILL);
+  kill(-id_, SIGKILL);
   waitpid(std::exchange(id_, 0), nullptr, 0);
 }
 

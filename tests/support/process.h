@@ -37,7 +37,8 @@ struct Outcome {
   int signal = 0;
 };
 
-/// A running program, which is told to quit should this process die first.
+/// A running program, in a process group of its own, which is killed should this process die first. Killing it, or
+/// letting it go while it runs, ends the whole group; a process that the program moves out of the group is its own.
 class Process {
  public:
   explicit Process(const Command& command);
@@ -50,7 +51,9 @@ class Process {
   std::optional<Outcome> Wait(std::chrono::milliseconds most);
   /// What it has written to standard output so far.
   std::string Output() const { return ReadFile(out_); }
-  /// With SIGKILL, which leaves it no chance to tidy up.
+  /// And to standard error.
+  std::string Errors() const { return ReadFile(err_); }
+  /// With SIGKILL, which leaves it no chance to tidy up, and with it the rest of its group.
   void Kill();
   void Signal(int signal);
   pid_t Id() const { return id_; }

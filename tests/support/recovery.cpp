@@ -238,8 +238,12 @@ void ExpectRecoveryFromInterruption(const std::string& url, const UndisturbedRun
   ExpectFailure(interrupted, "hublodb: release ");
   EXPECT_THAT(interrupted.err, testing::ContainsRegex(R"(release [0-9.]+ failed at ".+": .)"));
 
-  const Outcome next = Run(upgrade);
-  ASSERT_EQ(next.exitCode, 0) << next.err;
+  // A run that hangs fails the test, and is ended with all that it started, rather than hold up every test after it.
+  Process again(upgrade);
+  const auto next = again.Wait(std::max<std::chrono::milliseconds>(
+      std::chrono::minutes(2), std::chrono::duration_cast<std::chrono::milliseconds>(10 * undisturbed.Duration())));
+  ASSERT_TRUE(next) << "the next run hangs at: " << host::Trim(again.Output());
+  ASSERT_EQ(next->exitCode, 0) << next->err;
   const host::DatabaseUrl parsed = host::ParseUrl(url);
   host::Session session(host::Connect(parsed), parsed.server);
   EXPECT_EQ(undisturbed.DifferencesIn(session), "");

@@ -1,0 +1,268 @@
+// What a backup, a restore or an empty copy leaves under the name that the user gave, on embedded files and through a
+// server: the whole file, or none, however the command ends.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "framework/firebird.h"
+#include "host/platform/lines.h"
+#include "host/platform/stop.h"
+#include "host/values/text.h"
+#include "tests/admin/admin_test.h"
+#include "tests/support/snapshot.h"
+
+namespace hublo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Where { Embedded, Server };
+
+std::string UrlOf(Where where, const fs::path& file, Texto user = "SYSDBA") {
+  return where == Where::Embedded ? "firebird:" + file.string()
+                                  : Format("firebird://%s@127.0.0.1:%d%s", user, FirebirdPort(), file.string());
+}
+
+/// Enough rows that gbak is still at work for a while after each line that a stop waits for, and a view and a trigger,
+/// which a restore makes only after the rows. Each place has its own, which only it opens.
+const fs::path& Source(Where where) {
+  static std::map<Where, fs::path> sources;
+  if (sources.contains(where)) return sources.at(where);
+  const fs::path made = NewTempPath(".fdb");
+  {
+    host::Session session(host::ParseUrl(UrlOf(where, made)), host::IfMissing::Create);
+    for (const char* statement :
+         {"CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60))",
+          "CREATE TABLE F (ID INTEGER NOT NULL PRIMARY KEY, T_ID INTEGER REFERENCES T (ID))",
+          "CREATE VIEW V AS SELECT T.NOME FROM T JOIN F ON F.T_ID = T.ID",
+          "CREATE TRIGGER TF FOR F BEFORE INSERT AS BEGIN NEW.ID = COALESCE(NEW.ID, 0); END",
+          "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 80000) DO BEGIN"
+          " INSERT INTO T VALUES (:I, 'nome ' || :I); INSERT INTO F VALUES (:I, :I); I = I + 1; END END"}) {
+      session.Execute(statement);
+    }
+    session.Commit();
+  }
+  fs::permissions(made, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  return sources[where] = made;
+}
+
+fs::perms Permissions(const fs::path& file) {
+  return fs::status(file).permissions() & fs::perms::all;
+}
+
+/// What the database holds that the source does not, rows, keys, view and trigger alike, or lacks.
+std::string DifferencesFromSource(Where where, const fs::path& database) {
+  host::Session source(host::ParseUrl(UrlOf(where, Source(where))));
+  host::Session copy(host::ParseUrl(UrlOf(where, database)));
+  return Differences(TakeSnapshot(source), TakeSnapshot(copy));
+}
+
+/// A whole backup of the source, made once for each place.
+const fs::path& WholeBackup(Where where) {
+  static std::map<Where, fs::path> backups;
+  if (!backups.contains(where)) {
+    backups[where] = NewTempPath(".fbk");
+    Succeeded(Admin(UrlOf(where, Source(where)), {"backup", backups[where]}));
+  }
+  return backups.at(where);
+}
+
+class WholeOrNone : public testing::TestWithParam<Where> {
+ protected:
+  /// What the runner says is left of a new database that it did not finish: a file of this machine never takes the
+  /// name, and one on a server is dropped.
+  std::string Left(const fs::path& database) const {
+    return where == Where::Embedded
+               ? Format("nothing is left at %s", database.string())
+               : Format("what was made of 127.0.0.1/%d:%s is dropped", FirebirdPort(), database.string());
+  }
+
+  const Where where = GetParam();
+  const std::string url = UrlOf(where, Source(where));
+};
+INSTANTIATE_TEST_SUITE_P(, WholeOrNone, testing::Values(Where::Embedded, Where::Server), [](const auto& info) {
+  return info.param == Where::Embedded ? "FirebirdEmbedded" : "FirebirdServer";
+});
+
+struct Stop {
+  const char* command;
+  /// gbak's line after which the signal comes.
+  const char* after;
+  int signal;
+};
+
+// Each stop comes while gbak is at work: on the rows of either table, on the keys that a restore makes once every row
+// is in, and near the end.
+constexpr Stop kStops[] = {
+    {"backup", "writing data for table F", SIGINT},
+    {"backup", "writing data for table T", SIGTERM},
+    {"backup", "writing triggers", SIGHUP},
+    {"backup", "records written", SIGKILL},
+    {"restore", "restoring data for table F", SIGINT},
+    {"restore", "creating indexes", SIGTERM},
+    {"restore", "activating and creating deferred index", SIGHUP},
+    {"restore", "finishing, closing", SIGINT},
+    {"restore", "records restored", SIGKILL},
+};
+
+TEST_P(WholeOrNone, AStoppedCommandLeavesTheWholeFileOrNoneAndSaysSo) {
+  for (const Stop& stop : kStops) {
+    SCOPED_TRACE(Format("%s, %s after \"%s\"", stop.command, host::SignalName(stop.signal), stop.after));
+    const bool backup = std::string_view(stop.command) == "backup";
+    const fs::path made = NewTempPath(backup ? ".fbk" : ".fdb");
+    Lines arguments = {(host::ProgramFolder() / "hublodb").string(), "--database", url, "admin", stop.command};
+    if (backup) {
+      arguments.push_back(made);
+    } else {
+      arguments.insert(arguments.end(), {WholeBackup(where), made});
+    }
+    arguments.push_back("--progress");
+    Process run({arguments});
+    while (run.Output().find(stop.after) == std::string::npos) {
+      ASSERT_FALSE(run.Wait(std::chrono::milliseconds(2))) << "ended before the line came";
+    }
+    run.Signal(stop.signal);
+    const Outcome outcome = run.Wait();
+    if (outcome.exitCode == 0) {
+      SUCCEED() << "gbak ended before the stop";
+    } else {
+      EXPECT_EQ(outcome.signal, stop.signal) << outcome.err;
+      if (stop.signal != SIGKILL) {
+        const std::string left = backup ? Format("nothing is left at %s", made.string()) : Left(made);
+        EXPECT_THAT(outcome.err, HasSubstr(Format("the %s was stopped; %s (%s)", stop.command, left,
+                                                  host::SignalName(stop.signal))));
+      }
+    }
+    // Nothing of the stopped command's own stays beside the file either, unless it was killed.
+    const auto beside = host::FilesIn(made.parent_path());
+    const auto left = std::ranges::count_if(beside, [&](const fs::path& file) {
+      return file.filename().string().starts_with("." + made.filename().string());
+    });
+    EXPECT_EQ(left, stop.signal == SIGKILL ? left : 0);
+    // A server goes on with a database that it was told to make, and nobody is left to drop it.
+    if (!fs::exists(made) || (stop.signal == SIGKILL && where == Where::Server && !backup)) continue;
+    EXPECT_EQ(outcome.exitCode, 0) << "a file under the name given after " << outcome.err;
+    const fs::path restored = backup ? NewTempPath(".fdb") : made;
+    if (backup) Succeeded(Admin(url, {"restore", made, restored}));
+    EXPECT_EQ(DifferencesFromSource(where, restored), "");
+  }
+}
+
+TEST_P(WholeOrNone, AWholeFileHasTheDatabasesRestrictionsAndAFailureIsToldInALine) {
+  const fs::path backup = WholeBackup(where), restored = NewTempPath(".fdb");
+  // A file that the runner can read takes the database's rights; one on a server, only its owner's.
+  EXPECT_EQ(Permissions(backup),
+            where == Where::Embedded ? Permissions(Source(where)) : fs::perms::owner_read | fs::perms::owner_write);
+  Succeeded(Admin(url, {"restore", backup, restored}));
+  EXPECT_EQ(DifferencesFromSource(where, restored), "");
+  ExpectFailure(
+      Admin(url, {"restore", backup, restored}),
+      Format(
+          "%s already exists, and hublodb never writes over a database: give a new name, or move the old file aside first",
+          restored.string()));
+
+  // gbak asks for the next volume of a backup that ends too soon, and then gives up.
+  const fs::path cut = NewTempPath(".fbk"), failed = NewTempPath(".fdb");
+  WriteFile(cut, ReadFile(backup).substr(0, fs::file_size(backup) / 2));
+  const Outcome outcome = Admin(url, {"restore", cut, failed});
+  ExpectFailure(outcome, Format("the restore failed, and %s: Restore: ERROR: Backup incomplete\n", Left(failed)));
+  EXPECT_FALSE(fs::exists(failed));
+
+  // A link in the place of the backup would have gbak write over the file that it points to.
+  const fs::path link = NewTempPath(".fbk"), pointed = NewTempPath();
+  WriteFile(pointed, "kept");
+  fs::create_symlink(pointed, link);
+  ExpectFailure(Admin(url, {"backup", link}), "is a symbolic link");
+  EXPECT_TRUE(ReadFile(pointed) == "kept");
+
+  // The engine would blame the runner's own attachment, as another session's.
+  if (where == Where::Embedded) {
+    ExpectFailure(
+        Admin(url, {"create", Source(where)}),
+        Format("%s is the database that --database names, and create makes a new one", Source(where).string()));
+  }
+}
+
+TEST_P(WholeOrNone, ANewDatabaseBelongsToTheUserNamed) {
+  const std::string owner = "DONA";
+  if (where == Where::Server) {
+    Succeeded(Admin(url, {"add-user", owner}, {"HUBLODB_NEW_PASSWORD=dela"}));
+    host::Connect(host::ParseUrl(url))->Execute("GRANT CREATE DATABASE TO USER " + owner);
+  }
+  for (const char* command : {"create", "create-empty"}) {
+    SCOPED_TRACE(command);
+    const fs::path made = NewTempPath(".fdb");
+    const std::string name = where == Where::Embedded || std::string_view(command) == "create-empty"
+                                 ? made.string()
+                                 : Format("127.0.0.1/%d:%s", FirebirdPort(), made.string());
+    ASSERT_EQ(Succeeded(Admin(url, {command, name, "--user", owner}, {"HUBLODB_NEW_PASSWORD=dela"})), "");
+    EXPECT_THAT(Render(host::Connect(host::ParseUrl(UrlOf(where, made)))->Query("SELECT MON$OWNER FROM MON$DATABASE")),
+                ElementsAre(owner));
+  }
+  if (where == Where::Server) Succeeded(Admin(url, {"delete-user", owner}));
+}
+
+// Bounds are kept by the thread that takes the stop signals, which only the runner starts; so each call runs in a
+// process of its own that starts one.
+TEST(ServiceManager, IsWaitedForWithinTheBoundsOfEveryConnection) {
+  // Started anew rather than forked, as the client library's threads may hold what the new process would need.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const SilentServer silent;
+  const TIBSecurityService nowhere(Format("127.0.0.1/%d", silent.port), {"SYSDBA", kPassword});
+  const std::pair<const char*, std::function<void()>> kCalls[] = {
+      {"users", [&] { nowhere.DisplayUsers(); }},
+      {"add-user",
+       [&] {
+         nowhere.AddUser({"ANA", "um"});
+       }},
+      {"delete-user", [&] { nowhere.DeleteUser("ANA"); }},
+  };
+  for (const auto& [name, call] : kCalls) {
+    SCOPED_TRACE(name);
+    EXPECT_EXIT(
+        {
+          host::CatchStopSignals();
+          setenv("HUBLODB_CONNECT_TIMEOUT", "1", 1);
+          const auto start = std::chrono::steady_clock::now();
+          std::cerr << ErrorOf(call);
+          // Without the handlers at exit, which would remove the test's own temporary folder.
+          _exit(std::chrono::steady_clock::now() - start < std::chrono::seconds(5) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        "^the server at 127.0.0.1 did not answer the connection within 1 seconds; HUBLODB_CONNECT_TIMEOUT sets how long "
+        "to wait$");
+  }
+}
+
+// An answer that does not come: the line that was opened during the call is cut once the bound has passed, and one that
+// was open before is left alone.
+TEST(ServiceManager, AnAnswerThatDoesNotComeIsGivenUpWithinItsBound) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const SilentServer silent;
+  const auto line = [&] {
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(silent.port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) _exit(2);
+    return descriptor;
+  };
+  EXPECT_EXIT(
+      {
+        host::CatchStopSignals();
+        const int before = line();
+        const host::CutLinesAfter bound(std::chrono::milliseconds(200), "the listener to answer");
+        char byte = 0;
+        const bool cut = recv(line(), &byte, 1, 0) == 0 && bound.Expired();
+        const bool kept = recv(before, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+        _exit(cut && kept ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace hublo::test
