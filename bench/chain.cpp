@@ -128,8 +128,8 @@ class ScriptWriter final : public test::ForwardingConnection {
   explicit ScriptWriter(const Database& database)
       : ForwardingConnection(database.Connect()), firebird_(database.server == TTipoCon::Firebird) {}
 
-  void Execute(const std::string& sql) override {
-    entries_.push_back(sql);
+  void Execute(const host::Statement& sql) override {
+    entries_.push_back(sql.sql);
     if (firebird_ && !inTransaction_) entries_.emplace_back("COMMIT");
     Timed(sql, [&] { Inner().Execute(sql); });
   }

@@ -84,7 +84,7 @@ std::unique_ptr<Database> Multiplied(const Database& sample, int times) {
   if (highest + stride * (times - 1) > 32767) throw Erro(Format("%d times the companies are too many", times));
 
   session.Execute(Format("CREATE TABLE %s (N INTEGER NOT NULL)", kCopies));
-  host::Statements copies;
+  std::vector<std::string> copies;
   for (int copy = 1; copy < times; ++copy) copies.push_back(Format("INSERT INTO %s (N) VALUES (%d)", kCopies, copy));
   session.Begin();
   session.ExecuteBlock(copies, {});

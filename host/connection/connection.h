@@ -16,6 +16,7 @@
 #include "framework/firebird.h"
 #include "framework/variant.h"
 #include "host/connection/url.h"
+#include "host/values/statement.h"
 
 namespace hublo::host {
 
@@ -62,7 +63,7 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
   virtual ~Connection() = default;
 
-  virtual void Execute(const std::string& sql) = 0;
+  virtual void Execute(const Statement& statement) = 0;
   virtual Rows Query(const std::string& sql) = 0;
   /// A catalogue query that is asked often, and so stays prepared. Each of its parameters receives `name`.
   virtual Rows Lookup(const std::string& sql, const std::string& name) = 0;

@@ -129,11 +129,19 @@ class Select {
     }
   }
 
-  Rows Run(Transaction& transaction, std::string parameter) {
+  std::size_t ParameterCount() { return parameters_.Fields().size(); }
+
+  /// A value for each parameter, in their order.
+  Rows Run(Transaction& transaction, std::vector<std::string> parameters) {
+    if (parameters.size() != ParameterCount()) {
+      throw Erro(fmt::format("a query with {} parameters was given {}", ParameterCount(), parameters.size()));
+    }
+    auto parameter = parameters.begin();
     for (XSQLVAR& field : parameters_.Fields()) {
       field.sqltype = SQL_TEXT;
-      field.sqllen = static_cast<short>(parameter.size());
-      field.sqldata = parameter.data();
+      field.sqllen = static_cast<short>(parameter->size());
+      field.sqldata = parameter->data();
+      ++parameter;
     }
     Status status;
     isc_dsql_execute(status, transaction.Handle(), &statement_.handle, SQLDA_VERSION1, parameters_.Get());
@@ -302,11 +310,11 @@ class FirebirdConnection final : public Connection {
   }
   ~FirebirdConnection() override { Detach(); }
 
-  void Execute(const std::string& sql) override {
+  void Execute(const Statement& statement) override {
     StopIfStarterEnded();
     Answered([&] {
-      repair_.Execute(sql, open_.has_value(),
-                      [&] { InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, sql); }); });
+      repair_.Execute(statement, open_.has_value(),
+                      [&] { InTransaction([&](Transaction& transaction) { ExecuteIn(transaction, statement.sql); }); });
     });
   }
 
@@ -323,7 +331,7 @@ class FirebirdConnection final : public Connection {
   Rows QueryAside(const std::string& sql) override {
     StopIfStarterEnded();
     Rows rows;
-    Answered([&] { rows = ReadCommitted(sql, {}); });
+    Answered([&] { rows = ReadCommitted(sql); });
     return rows;
   }
 
@@ -331,9 +339,9 @@ class FirebirdConnection final : public Connection {
     StopIfStarterEnded();
     Rows rows;
     Answered([&] {
-      if (!reading_) reading_.emplace(&database_, kReadOnly);
-      Transaction& transaction = open_ ? *open_ : *reading_;
-      rows = prepared_.try_emplace(sql, &database_, transaction, sql).first->second.Run(transaction, name);
+      Transaction& transaction = open_ ? *open_ : Reading();
+      Select& select = Prepared(sql, transaction);
+      rows = select.Run(transaction, std::vector<std::string>(select.ParameterCount(), name));
     });
     return rows;
   }
@@ -425,16 +433,26 @@ class FirebirdConnection final : public Connection {
     own.Commit();
   }
 
-  void InOwnTransaction(const std::string& sql) {
+  void InOwnTransaction(std::span<const std::string> statements) {
     Transaction transaction(&database_, kReadWrite);
-    ExecuteIn(transaction, sql);
+    for (const std::string& sql : statements) ExecuteIn(transaction, sql);
     transaction.Commit();
   }
 
-  // Read-only and read-committed, the engine starts it as committed already, and keeps no old rows for it.
-  Rows ReadCommitted(const std::string& sql, const std::string& parameter) {
+  Transaction& Reading() {
+    if (!reading_) reading_.emplace(&database_, kReadOnly);
+    return *reading_;
+  }
+
+  Select& Prepared(const std::string& sql, Transaction& transaction) {
+    return prepared_.try_emplace(sql, &database_, transaction, sql).first->second;
+  }
+
+  // Read-only and read-committed, the engine starts it as committed already, and keeps no old rows for it. A new one
+  // each time, as the monitoring tables show what they showed first for as long as a transaction lasts.
+  Rows ReadCommitted(const std::string& sql) {
     Transaction reading(&database_, kReadOnly);
-    Rows rows = Select(&database_, reading, sql).Run(reading, parameter);
+    Rows rows = Select(&database_, reading, sql).Run(reading, {});
     reading.Commit();
     return rows;
   }
@@ -532,12 +550,15 @@ class FirebirdConnection final : public Connection {
   const Waits waits_ = Waits::FromSettings();
   isc_db_handle database_ = 0;
   std::optional<Transaction> open_;
-  // Catalogue queries share this one. Being read-only and read-committed, it holds nothing back.
+  // Catalogue queries and the repair's reads share this one. Being read-only and read-committed, it holds nothing back
+  // and sees each commit.
   std::optional<Transaction> reading_;
   std::map<std::string, Select> prepared_;
-  firebird::Repair repair_{
-      {.commit = [this](const std::string& sql) { InOwnTransaction(sql); },
-       .read = [this](const std::string& sql, const std::string& parameter) { return ReadCommitted(sql, parameter); }}};
+  firebird::Repair repair_{{.commit = [this](std::span<const std::string> statements) { InOwnTransaction(statements); },
+                            .read =
+                                [this](const std::string& sql, const std::vector<std::string>& parameters) {
+                                  return Prepared(sql, Reading()).Run(Reading(), parameters);
+                                }}};
 };
 
 }  // namespace

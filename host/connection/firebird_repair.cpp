@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <span>
 #include <tuple>
+#include <vector>
 
 #include "host/dialect/dialect.h"
-#include "host/values/statement.h"
+#include "host/dialect/firebird_marks.h"
 #include "host/values/text.h"
 
 namespace hublo::host::firebird {
@@ -17,7 +19,6 @@ namespace {
 // So the table is marked first, in a commit of its own, and a connection to the file that finds a marked table
 // finishes its drop before anything else can take a page. A server finishes the commit of a killed client, but a
 // server killed in the commit leaves the same as a killed engine of this process. The dialect lists every mark.
-constexpr std::string_view kDropping = "hublo: being dropped";
 
 // As the catalogue holds the names that a statement writes: the dialect's one rule.
 std::string StoredName(const std::string& name) {
@@ -28,6 +29,10 @@ std::string DescribeAs(const std::string& table, const std::string& literal) {
   return fmt::format("COMMENT ON TABLE {} IS {}", table, literal);
 }
 
+void CommitAlone(const Repair::Line& line, const std::string& sql) {
+  line.commit(std::span(&sql, 1));
+}
+
 }  // namespace
 
 void Repair::Attached() {
@@ -35,13 +40,13 @@ void Repair::Attached() {
   FinishKilledDrops();
 }
 
-void Repair::Execute(const std::string& sql, bool inTransaction, const std::function<void()>& run) {
-  if (CreatesRelation(sql) && !idsAheadAreFree_) {
+void Repair::Execute(const Statement& statement, bool inTransaction, const std::function<void()>& run) {
+  if (statement.CreatesRelation() && !idsAheadAreFree_) {
     StepPastOrphanedRelationIds();
     idsAheadAreFree_ = true;
   }
   UnlessItFails([&] {
-    if (const auto table = DroppedTable(sql); table && !inTransaction) return Drop(*table, sql);
+    if (statement.kind == StatementKind::DropTable && !inTransaction) return Drop(statement.table, statement.sql);
     run();
   });
 }
@@ -65,14 +70,14 @@ void Repair::UnlessItFails(Work work) {
 
 void Repair::Drop(const std::string& table, const std::string& sql) {
   const auto description = Description(StoredName(table));
-  if (description) line_.commit(DescribeAs(table, Quoted(kDropping, '\'')));
+  if (description) CommitAlone(line_, DescribeAs(table, Quoted(kDroppingMark, '\'')));
   try {
     DropIndexesOf(table);
-    line_.commit(sql);
+    CommitAlone(line_, sql);
   } catch (const DatabaseError&) {
     // Not dropped, so as it was.
     if (description) {
-      line_.commit(DescribeAs(table, description->IsNull() ? "NULL" : Quoted(description->AsString(), '\'')));
+      CommitAlone(line_, DescribeAs(table, description->IsNull() ? "NULL" : Quoted(description->AsString(), '\'')));
     }
     throw;
   }
@@ -82,19 +87,19 @@ void Repair::Drop(const std::string& table, const std::string& sql) {
 std::optional<Variant> Repair::Description(const std::string& stored) {
   static const std::string kDescription =
       "SELECT RDB$DESCRIPTION FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NULL";
-  const Rows found = line_.read(kDescription, stored);
+  const Rows found = line_.read(kDescription, {stored});
   if (found.values.empty()) return std::nullopt;
   return found.values[0][0];
 }
 
 void Repair::FinishKilledDrops() {
   const std::string kMarked = fmt::format(
-      "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$DESCRIPTION = {}", Quoted(kDropping, '\''));
+      "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$DESCRIPTION = {}", Quoted(kDroppingMark, '\''));
   for (const auto& row : line_.read(kMarked, {}).values) {
     const std::string table = Quoted(row[0].AsString(), '"');
     try {
       DropIndexesOf(table);
-      line_.commit("DROP TABLE " + table);
+      CommitAlone(line_, "DROP TABLE " + table);
     } catch (const DatabaseError&) {
       // The mark stays, for the next connection to try again; the step's own DROP says why it fails.
     }
@@ -103,7 +108,10 @@ void Repair::FinishKilledDrops() {
 
 // A DROP TABLE killed while it commits has freed the table's pages, yet the table stays; an index of it can then
 // never be dropped ("expected index root"), and so neither can the table. A table without indexes can, so its keys
-// and indexes go first, each committed by itself, foreign keys before the keys that they could refer to.
+// and indexes go first, foreign keys before the keys that they could refer to, all in one commit before the DROP's and
+// never in the DROP's own. A commit of them cut short leaves them all in the catalogue, and the mark, committed
+// before, has the next connection drop them again before anything else; one refused (another table's key refers to
+// this one's) leaves them all as they were.
 void Repair::DropIndexesOf(const std::string& table) {
   static const std::string kIndexes =
       "SELECT TRIM(RDB$CONSTRAINT_NAME), CASE RDB$CONSTRAINT_TYPE WHEN 'FOREIGN KEY' THEN 1 ELSE 2 END"
@@ -111,11 +119,14 @@ void Repair::DropIndexesOf(const std::string& table) {
       " AND RDB$CONSTRAINT_TYPE IN ('FOREIGN KEY', 'PRIMARY KEY', 'UNIQUE')"
       " UNION ALL SELECT TRIM(RDB$INDEX_NAME), 3 FROM RDB$INDICES I WHERE RDB$RELATION_NAME = ? AND NOT EXISTS"
       " (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME) ORDER BY 2";
-  for (const auto& index : line_.read(kIndexes, StoredName(table)).values) {
+  const std::string stored = StoredName(table);
+  std::vector<std::string> drops;
+  for (const auto& index : line_.read(kIndexes, {stored, stored}).values) {
     const std::string name = "\"" + index[0].AsString() + "\"";
-    line_.commit(index[1].AsInteger() == 3 ? "DROP INDEX " + name
-                                           : "ALTER TABLE " + table + " DROP CONSTRAINT " + name);
+    drops.push_back(index[1].AsInteger() == 3 ? "DROP INDEX " + name
+                                              : "ALTER TABLE " + table + " DROP CONSTRAINT " + name);
   }
+  if (!drops.empty()) line_.commit(drops);
 }
 
 // A process killed while it commits a CREATE TABLE leaves pages in RDB$PAGES for the relation id that the table was
@@ -136,7 +147,7 @@ void Repair::StepPastOrphanedRelationIds() {
   };
   // Each in a transaction of its own: the id moves on only when the CREATE is committed before the DROP.
   for (auto [orphaned, leftOver] = state(); orphaned || leftOver; std::tie(orphaned, leftOver) = state()) {
-    if (!leftOver) line_.commit("CREATE TABLE " + kScratch + " (X INTEGER)");
+    if (!leftOver) CommitAlone(line_, "CREATE TABLE " + kScratch + " (X INTEGER)");
     Drop(kScratch, "DROP TABLE " + kScratch);
   }
 }

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "framework/variant.h"
 #include "host/connection/connection.h"
@@ -15,11 +17,12 @@ namespace hublo::host::firebird {
 /// this at the points named below, and runs for it what it asks.
 class Repair {
  public:
-  /// How the repair reaches the database: `commit` runs a statement in a transaction of its own and commits it, `read`
-  /// asks a query of what is committed, each of its parameters receiving `parameter`.
+  /// How the repair reaches the database: `commit` runs statements in a transaction of their own and commits them
+  /// together, `read` asks a query of what is committed, with a value for each of its parameters in their order, in a
+  /// transaction that costs no commit of its own.
   struct Line {
-    std::function<void(const std::string& sql)> commit;
-    std::function<Rows(const std::string& sql, const std::string& parameter)> read;
+    std::function<void(std::span<const std::string> statements)> commit;
+    std::function<Rows(const std::string& sql, const std::vector<std::string>& parameters)> read;
   };
 
   explicit Repair(Line line) : line_(std::move(line)) {}
@@ -27,7 +30,7 @@ class Repair {
   /// Once the database is attached, before anything else is asked of it.
   void Attached();
   /// A statement, which `run` executes; outside a transaction, a DROP TABLE is executed here instead.
-  void Execute(const std::string& sql, bool inTransaction, const std::function<void()>& run);
+  void Execute(const Statement& statement, bool inTransaction, const std::function<void()>& run);
   /// The commit of the open transaction, which `commit` does.
   void Commit(const std::function<void()>& commit);
 

@@ -120,9 +120,9 @@ SQLULEN Seconds(std::chrono::milliseconds wait) {
   return static_cast<SQLULEN>(std::chrono::ceil<std::chrono::seconds>(wait).count());
 }
 
-class Statement {
+class StatementHandle {
  public:
-  Statement(const Handle& connection, const Waits& waits) : handle_(SQL_HANDLE_STMT, connection) {
+  StatementHandle(const Handle& connection, const Waits& waits) : handle_(SQL_HANDLE_STMT, connection) {
     // Braces that are left belong to the text; the driver must not take them for its own escapes.
     SQLSetStmtAttr(handle_, SQL_ATTR_NOSCAN, Option(SQL_NOSCAN_ON), 0);
     SQLSetStmtAttr(handle_, SQL_ATTR_QUERY_TIMEOUT, Option(Seconds(waits.reply)), 0);
@@ -203,27 +203,27 @@ class OdbcConnection final : public Connection {
   }
   ~OdbcConnection() override { Close(); }
 
-  void Execute(const std::string& sql) override {
+  void Execute(const Statement& statement) override {
     try {
-      Statement statement(*connection_, waits_);
-      statement.Execute(sql);
-      statement.SkipResults();
+      StatementHandle handle(*connection_, waits_);
+      handle.Execute(statement.sql);
+      handle.SkipResults();
     } catch (const DatabaseError& error) {
       if (!error.HasCode({kCompiledWithErrors})) throw;
-      throw DatabaseError(std::string(error.what()) + ": " + CompileErrors(sql), error.SqlState(),
+      throw DatabaseError(std::string(error.what()) + ": " + CompileErrors(statement.sql), error.SqlState(),
                           {kCompiledWithErrors});
     }
   }
 
   Rows Query(const std::string& sql) override {
-    Statement statement(*connection_, waits_);
+    StatementHandle statement(*connection_, waits_);
     statement.Execute(sql);
     return statement.ReadAll();
   }
 
   // Both servers keep the plans of statements with parameters themselves.
   Rows Lookup(const std::string& sql, const std::string& name) override {
-    Statement statement(*connection_, waits_);
+    StatementHandle statement(*connection_, waits_);
     statement.Execute(sql, name);
     return statement.ReadAll();
   }

@@ -56,7 +56,7 @@ class PostgreSqlConnection final : public Connection {
  public:
   explicit PostgreSqlConnection(DatabaseUrl url) : url_(std::move(url)) { Open(); }
 
-  void Execute(const std::string& sql) override { Run(sql); }
+  void Execute(const Statement& statement) override { Run(statement.sql); }
   Rows Query(const std::string& sql) override { return ReadAll(Run(sql)); }
 
   Rows Lookup(const std::string& sql, const std::string& name) override {

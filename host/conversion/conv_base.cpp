@@ -61,7 +61,7 @@ void TnDMConvBase::CriarTRIGGER(std::string_view nome, std::string_view tabela, 
                                 std::string_view comando) {
   Statements statements;
   if (ObjectExists(session_, ObjectKind::Trigger, nome)) statements = session_.dialect.DropTrigger(nome, tabela);
-  statements.emplace_back(comando);
+  statements.emplace_back(std::string(comando));
   session_.ChangeSchema(statements);
 }
 

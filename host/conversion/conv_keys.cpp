@@ -89,7 +89,7 @@ void ConformToParent(Session& session, std::string_view table, const Key& key) {
     const ColumnType to{ftString, from.size};
     Column target = column;
     target.type = dialect.TypeName(to);
-    for (std::string& statement : dialect.AlterType(table, target, from, to, column.name)) {
+    for (host::Statement& statement : dialect.AlterType(table, target, from, to, column.name)) {
       statements.push_back(std::move(statement));
     }
   }

@@ -162,7 +162,7 @@ void AtualizarSequence(std::string_view generator, std::int64_t proximo) {
 }
 
 void ControlaEstadoTrigger(std::string_view tabela, std::string_view trigger, EstadoTrigger estado) {
-  ExecutarSQLDireto(Session::Current().dialect.SwitchTrigger(trigger, tabela, estado == Ativa));
+  ExecutarSQLDireto(Session::Current().dialect.SwitchTrigger(trigger, tabela, estado == Ativa).sql);
 }
 
 }  // namespace hublo

@@ -80,7 +80,7 @@ void Session::ExecuteBlock(std::span<const std::string> statements, TnDBErros to
       return;
     }
     while (!statements.empty()) {
-      Statements block;
+      std::vector<std::string> block;
       for (std::size_t bytes = 0;
            !statements.empty() && block.size() < dialect.traits.statementsPerBlock && bytes < kBytesPerBlock;
            statements = statements.subspan(1)) {
@@ -102,7 +102,7 @@ Rows Session::Tentatively(const Statements& first, std::string_view query) {
   if (inTransaction_) throw Erro("a tentative change cannot run inside a transaction");
   Line().Begin();
   try {
-    for (const std::string& statement : first) connection_->Execute(statement);
+    for (const Statement& statement : first) connection_->Execute(statement);
     Rows found = connection_->Query(Prepare(query));
     connection_->Rollback();
     return found;
@@ -119,16 +119,16 @@ Rows Session::Tentatively(const Statements& first, std::string_view query) {
 void Session::ChangeSchema(const Statements& statements) {
   if (statements.empty()) return;
   Forget();
-  if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statements.front());
+  if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statements.front().sql);
   if (statements.size() == 1) return Line().Execute(statements.front());
   Atomically([&] {
-    for (const std::string& statement : statements) Line().Execute(statement);
+    for (const Statement& statement : statements) Line().Execute(statement);
   });
 }
 
 void Session::ChangeSchema(const Statements& statements, std::size_t checked, const std::function<void()>& check) {
   Forget();
-  if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statements.front());
+  if (inTransaction_) throw Erro("a schema change cannot run inside a transaction: " + statements.front().sql);
   Atomically([&] {
     for (std::size_t done = 0; done < statements.size(); ++done) {
       if (done == checked) check();
@@ -285,7 +285,7 @@ Connection& Session::Line() {
 }
 
 void Session::SetUp() {
-  for (const std::string& statement : dialect.traits.sessionSetup) Line().Execute(statement);
+  for (const Statement& statement : dialect.traits.sessionSetup) Line().Execute(statement);
 }
 
 void Session::Atomically(const std::function<void()>& work) {

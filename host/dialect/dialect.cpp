@@ -86,43 +86,43 @@ std::string Dialect::TemporalLiteral(TFieldType kind, std::string_view iso) cons
   return Format("%s '%s'", TypeName({kind}), iso);
 }
 
-std::string Dialect::CreateTable(std::string_view table, std::span<const Column> columns, const Key& primaryKey) const {
-  Statements elements;
+Statement Dialect::CreateTable(std::string_view table, std::span<const Column> columns, const Key& primaryKey) const {
+  std::vector<std::string> elements;
   for (const Column& column : columns) {
     elements.push_back(Format("%s %s%s", column.name, column.type, column.notNull ? " NOT NULL" : ""));
   }
   if (!primaryKey.columns.empty()) {
     elements.push_back(Format("CONSTRAINT %s PRIMARY KEY (%s)", primaryKey.name, Join(primaryKey.columns, ", ")));
   }
-  return Format("CREATE TABLE %s (%s)", table, Join(elements, ", "));
+  return {Format("CREATE TABLE %s (%s)", table, Join(elements, ", ")), StatementKind::CreateTable, table};
 }
 
-std::string Dialect::DropTable(std::string_view table) const {
-  return Format("DROP TABLE %s", table);
+Statement Dialect::DropTable(std::string_view table) const {
+  return {Format("DROP TABLE %s", table), StatementKind::DropTable, table};
 }
 
-std::string Dialect::CreateView(std::string_view view, std::string_view select) const {
-  return Format("CREATE VIEW %s AS %s", view, select);
+Statement Dialect::CreateView(std::string_view view, std::string_view select) const {
+  return {Format("CREATE VIEW %s AS %s", view, select), StatementKind::CreateView, view};
 }
 
-std::string Dialect::DropView(std::string_view view) const {
-  return Format("DROP VIEW %s", view);
+Statement Dialect::DropView(std::string_view view) const {
+  return {Format("DROP VIEW %s", view), StatementKind::DropView, view};
 }
 
 Statements Dialect::AddColumn(std::string_view table, const Column& column) const {
-  return {Format("ALTER TABLE %s ADD %s %s", table, column.name, column.type)};
+  return {OfTable(table, Format("ALTER TABLE %s ADD %s %s", table, column.name, column.type))};
 }
 
 Statements Dialect::ClearPending(std::string_view /*table*/, std::string_view /*column*/) const {
   return {};
 }
 
-std::string Dialect::DropColumn(std::string_view table, std::string_view column) const {
-  return Format("ALTER TABLE %s DROP COLUMN %s", table, column);
+Statement Dialect::DropColumn(std::string_view table, std::string_view column) const {
+  return OfTable(table, Format("ALTER TABLE %s DROP COLUMN %s", table, column));
 }
 
-std::string Dialect::RenameColumn(std::string_view table, std::string_view column, std::string_view to) const {
-  return Format("ALTER TABLE %s RENAME COLUMN %s TO %s", table, column, to);
+Statement Dialect::RenameColumn(std::string_view table, std::string_view column, std::string_view to) const {
+  return OfTable(table, Format("ALTER TABLE %s RENAME COLUMN %s TO %s", table, column, to));
 }
 
 Statements Dialect::MoveColumn(std::string_view /*table*/, std::string_view /*column*/,
@@ -130,46 +130,52 @@ Statements Dialect::MoveColumn(std::string_view /*table*/, std::string_view /*co
   return {};
 }
 
-std::string Dialect::AlterNullability(std::string_view table, const Column& column) const {
-  return Format("ALTER TABLE %s ALTER COLUMN %s %s NOT NULL", table, column.name, column.notNull ? "SET" : "DROP");
+Statement Dialect::AlterNullability(std::string_view table, const Column& column) const {
+  return OfTable(
+      table, Format("ALTER TABLE %s ALTER COLUMN %s %s NOT NULL", table, column.name, column.notNull ? "SET" : "DROP"));
 }
 
-std::string Dialect::ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const {
-  return DropColumn(table, column) + "; " + RenameColumn(table, copy, column);
+Statement Dialect::ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const {
+  return OfTable(table, DropColumn(table, column).sql + "; " + RenameColumn(table, copy, column).sql);
 }
 
-std::string Dialect::CreateKey(std::string_view table, const Key& key, bool /*nullable*/) const {
+Statement Dialect::CreateKey(std::string_view table, const Key& key, bool /*nullable*/) const {
   const std::string columns = Join(key.columns, ", ");
   if (key.IsIndex()) {
-    return Format("CREATE %sINDEX %s ON %s (%s)", key.kind == KeyKind::UniqueIndex ? "UNIQUE " : "", key.name, table,
-                  key.descending ? Join(key.columns, " DESC, ") + " DESC" : columns);
+    return OfTable(table, Format("CREATE %sINDEX %s ON %s (%s)", key.kind == KeyKind::UniqueIndex ? "UNIQUE " : "",
+                                 key.name, table, key.descending ? Join(key.columns, " DESC, ") + " DESC" : columns));
   }
   const std::string add = Format("ALTER TABLE %s ADD CONSTRAINT %s ", table, key.name);
   if (key.kind != KeyKind::Foreign) {
-    return add + Format("%s (%s)", key.kind == KeyKind::Primary ? "PRIMARY KEY" : "UNIQUE", columns);
+    return OfTable(table, add + Format("%s (%s)", key.kind == KeyKind::Primary ? "PRIMARY KEY" : "UNIQUE", columns));
   }
-  return add + Format("FOREIGN KEY (%s) REFERENCES %s (%s)%s%s", columns, key.parent, Join(key.parentColumns, ", "),
-                      key.cascadesDelete ? " ON DELETE CASCADE" : "", key.cascadesUpdate ? " ON UPDATE CASCADE" : "");
+  return OfTable(table, add + Format("FOREIGN KEY (%s) REFERENCES %s (%s)%s%s", columns, key.parent,
+                                     Join(key.parentColumns, ", "), key.cascadesDelete ? " ON DELETE CASCADE" : "",
+                                     key.cascadesUpdate ? " ON UPDATE CASCADE" : ""));
 }
 
-std::string Dialect::DropKey(std::string_view table, const Key& key) const {
-  if (key.IsIndex()) return "DROP INDEX " + Quote(key.name);
-  return Format("ALTER TABLE %s DROP CONSTRAINT %s", table, Quote(key.name));
+Statement Dialect::DropKey(std::string_view table, const Key& key) const {
+  if (key.IsIndex()) return OfTable(table, "DROP INDEX " + Quote(key.name));
+  return OfTable(table, Format("ALTER TABLE %s DROP CONSTRAINT %s", table, Quote(key.name)));
 }
 
 Statements Dialect::DropTrigger(std::string_view name, std::string_view /*table*/) const {
   return {Format("DROP TRIGGER %s", name)};
 }
 
-std::string Dialect::SwitchTrigger(std::string_view name, std::string_view table, bool on) const {
+Statement Dialect::SwitchTrigger(std::string_view name, std::string_view table, bool on) const {
   return Format("ALTER TABLE %s %s TRIGGER %s", table, on ? "ENABLE" : "DISABLE", name);
 }
 
 std::string Dialect::FiringClause(const Trigger& trigger) {
   constexpr const char* kEvents[] = {"INSERT", "UPDATE", "DELETE"};
-  Statements events;
+  std::vector<std::string> events;
   for (const TVincularComando event : trigger.events) events.emplace_back(kEvents[event]);
   return (trigger.timing == Before ? "BEFORE " : "AFTER ") + Join(events, " OR ");
+}
+
+Statement Dialect::OfTable(std::string_view table, std::string sql) {
+  return {std::move(sql), StatementKind::ChangeTable, table};
 }
 
 std::string Dialect::Each(std::span<const std::string> statements, std::string_view format) {

@@ -14,7 +14,7 @@
 
 namespace hublo::host {
 
-using Statements = std::vector<std::string>;
+using Statements = std::vector<Statement>;
 
 /// Queries over the server's own catalogue. All but `objects` take one name, as Dialect::Stored gives it.
 struct CatalogueQueries {
@@ -146,22 +146,22 @@ class Dialect {
   // Tables and views
 
   /// The table with its columns, and with `primaryKey` unless that has no columns.
-  virtual std::string CreateTable(std::string_view table, std::span<const Column> columns, const Key& primaryKey) const;
-  virtual std::string DropTable(std::string_view table) const;
-  virtual std::string CreateView(std::string_view view, std::string_view select) const;
-  virtual std::string DropView(std::string_view view) const;
+  virtual Statement CreateTable(std::string_view table, std::span<const Column> columns, const Key& primaryKey) const;
+  virtual Statement DropTable(std::string_view table) const;
+  virtual Statement CreateView(std::string_view view, std::string_view select) const;
+  virtual Statement DropView(std::string_view view) const;
 
   // Columns
 
   virtual Statements AddColumn(std::string_view table, const Column& column) const;
   /// Removes the mark that AddColumn gave a pending column.
   virtual Statements ClearPending(std::string_view table, std::string_view column) const;
-  virtual std::string DropColumn(std::string_view table, std::string_view column) const;
-  virtual std::string RenameColumn(std::string_view table, std::string_view column, std::string_view to) const;
+  virtual Statement DropColumn(std::string_view table, std::string_view column) const;
+  virtual Statement RenameColumn(std::string_view table, std::string_view column, std::string_view to) const;
   /// Nothing where the server cannot move a column.
   virtual Statements MoveColumn(std::string_view table, std::string_view column, std::size_t position) const;
   /// Gives the column the nullability that `column` states.
-  virtual std::string AlterNullability(std::string_view table, const Column& column) const;
+  virtual Statement AlterNullability(std::string_view table, const Column& column) const;
   /// Whether AlterNullability and AlterType are refused while a key or index holds the column.
   virtual bool KeysPinColumns() const { return false; }
   /// Gives the column the type `to` that `column` states, from `from` and the value that `source` makes of the old one;
@@ -175,13 +175,13 @@ class Dialect {
     return {};
   }
   /// Drops `column` and gives its name to `copy`, in one statement.
-  virtual std::string ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const;
+  virtual Statement ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const;
 
   // Keys, generators and triggers
 
   /// `nullable` tells whether any of the key's columns is.
-  virtual std::string CreateKey(std::string_view table, const Key& key, bool nullable) const;
-  virtual std::string DropKey(std::string_view table, const Key& key) const;
+  virtual Statement CreateKey(std::string_view table, const Key& key, bool nullable) const;
+  virtual Statement DropKey(std::string_view table, const Key& key) const;
   /// Whether the server turned a foreign key down only because it cascades.
   virtual bool RefusedCascade(const DatabaseError& /*error*/) const { return false; }
   /// Whether a unique index may be what CreateKey made of a unique key.
@@ -190,13 +190,15 @@ class Dialect {
   /// Replaces a trigger of the same name.
   virtual Statements CreateTrigger(const Trigger& trigger) const = 0;
   virtual Statements DropTrigger(std::string_view name, std::string_view table) const;
-  virtual std::string SwitchTrigger(std::string_view name, std::string_view table, bool on) const;
+  virtual Statement SwitchTrigger(std::string_view name, std::string_view table, bool on) const;
 
  protected:
   virtual std::string FoldCase(std::string_view name) const;
 
   /// "BEFORE INSERT OR UPDATE"
   static std::string FiringClause(const Trigger& trigger);
+  /// A change of the table's columns, keys, indexes or comments.
+  static Statement OfTable(std::string_view table, std::string sql);
   /// Every statement put through a Format template, one after another.
   static std::string Each(std::span<const std::string> statements, std::string_view format);
   /// The SELECT with `clause` behind its first word.

@@ -2,23 +2,15 @@
 
 #include "framework/util.h"
 #include "host/dialect/dialect.h"
+#include "host/dialect/firebird_marks.h"
 #include "host/values/text.h"
 
 namespace hublo::host {
 namespace {
 
-// What the host must remember across a kill it keeps in comments, which are committed with the DDL around them. Three
-// marks live there, each with a prefix of its own, so that none is taken for another or for a user's comment:
-// - "hublo: not yet filled", on a column that CriarCampo added and whose fill and NOT NULL are still to come: Firebird
-//   cannot fill a column in the transaction that adds it. The columns query reads it as pending; ClearPending goes
-//   with the fill.
-// - "hublo note: " and a text, on a column (NoteColumn): a copy that a re-type fills names there the triggers that it
-//   switched off, for a repetition after a kill to switch them on again.
-// - "hublo: being dropped", on a table that the connection to a database file is about to drop. A connection that
-//   finds it finishes the drop before anything else, since a kill inside the commit of a DROP leaves the table's pages
-//   free for other tables to take. The connection's repair sets and reads it itself (kDropping in
-//   host/connection/firebird_repair.cpp).
-constexpr std::string_view kPendingMark = "'hublo: not yet filled'";
+std::string PendingLiteral() {
+  return Quoted(firebird::kPendingMark, '\'');
+}
 
 constexpr const char* kObjects = R"(
 SELECT IIF(RDB$VIEW_BLR IS NULL, 'T', 'V'), RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0
@@ -80,8 +72,6 @@ SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS
 constexpr const char* kNotes = R"(
 SELECT RDB$FIELD_NAME, SUBSTRING(RDB$DESCRIPTION FROM %d) FROM RDB$RELATION_FIELDS
  WHERE RDB$RELATION_NAME = CAST(? AS VARCHAR(128)) AND RDB$DESCRIPTION STARTING WITH %s)";
-
-constexpr std::string_view kNotePrefix = "hublo note: ";
 
 // Firebird writes 16 digits, padded with zeros: 1.2345 is 1.234500000000000 and 1e20 is 1.000000000000000e+20.
 constexpr const char* kFloatText = R"(IIF(POSITION('.' IN CAST(%0:s AS VARCHAR(60))) = 0, CAST(%0:s AS VARCHAR(60)),
@@ -183,8 +173,8 @@ Traits FirebirdTraits() {
       .nextValue = "GEN_ID(%s, 1)",
       .advanceGenerator =
           "EXECUTE BLOCK AS DECLARE V BIGINT; BEGIN V = GEN_ID(%0:s, MAXVALUE(0, %1:d - 1 - GEN_ID(%0:s, 0))); END",
-      .catalogue = {kObjects, Format(kColumns, kPendingMark), kKeys, kOwners, kTriggers, kReaders, kUpdateTriggers,
-                    Format(kNotes, kNotePrefix.size() + 1, Quoted(kNotePrefix, '\''))},
+      .catalogue = {kObjects, Format(kColumns, PendingLiteral()), kKeys, kOwners, kTriggers, kReaders, kUpdateTriggers,
+                    Format(kNotes, firebird::kNotePrefix.size() + 1, Quoted(firebird::kNotePrefix, '\''))},
   };
 }
 
@@ -219,7 +209,7 @@ class Firebird final : public Dialect {
 
   Statements AddColumn(std::string_view table, const Column& column) const override {
     Statements statements = Dialect::AddColumn(table, column);
-    if (column.pending) statements.push_back(Comment(table, column.name, kPendingMark));
+    if (column.pending) statements.push_back(Comment(table, column.name, PendingLiteral()));
     return statements;
   }
 
@@ -227,39 +217,40 @@ class Firebird final : public Dialect {
     return {Comment(table, column, "NULL")};
   }
 
-  std::string DropColumn(std::string_view table, std::string_view column) const override {
-    return Format("ALTER TABLE %s DROP %s", table, column);
+  Statement DropColumn(std::string_view table, std::string_view column) const override {
+    return OfTable(table, Format("ALTER TABLE %s DROP %s", table, column));
   }
 
-  std::string RenameColumn(std::string_view table, std::string_view column, std::string_view to) const override {
-    return Format("ALTER TABLE %s ALTER COLUMN %s TO %s", table, column, to);
+  Statement RenameColumn(std::string_view table, std::string_view column, std::string_view to) const override {
+    return OfTable(table, Format("ALTER TABLE %s ALTER COLUMN %s TO %s", table, column, to));
   }
 
   Statements MoveColumn(std::string_view table, std::string_view column, std::size_t position) const override {
-    return {Format("ALTER TABLE %s ALTER COLUMN %s POSITION %d", table, column, position)};
+    return {OfTable(table, Format("ALTER TABLE %s ALTER COLUMN %s POSITION %d", table, column, position))};
   }
 
   // Stored records are converted only when they are read, so only a change that cannot fail then is made in place.
   Statements AlterType(std::string_view table, const Column& column, const ColumnType& from, const ColumnType& to,
                        std::string_view /*source*/) const override {
     if (!from.FitsIn(to)) return {};
-    return {Format("ALTER TABLE %s ALTER COLUMN %s TYPE %s", table, column.name, column.type)};
+    return {OfTable(table, Format("ALTER TABLE %s ALTER COLUMN %s TYPE %s", table, column.name, column.type))};
   }
 
   // In a comment, which goes with the column and is committed with the statements around it.
   Statements NoteColumn(std::string_view table, std::string_view column, std::string_view note) const override {
     if (note.empty()) return {Comment(table, column, "NULL")};
-    return {Comment(table, column, Quoted(std::string(kNotePrefix) + std::string(note), '\''))};
+    return {Comment(table, column, Quoted(std::string(firebird::kNotePrefix) + std::string(note), '\''))};
   }
 
-  std::string ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const override {
-    return Format("ALTER TABLE %0:s DROP %1:s, ALTER COLUMN %2:s TO %1:s", table, column, copy);
+  Statement ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const override {
+    return OfTable(table, Format("ALTER TABLE %0:s DROP %1:s, ALTER COLUMN %2:s TO %1:s", table, column, copy));
   }
 
-  std::string CreateKey(std::string_view table, const Key& key, bool nullable) const override {
+  Statement CreateKey(std::string_view table, const Key& key, bool nullable) const override {
     if (!key.descending) return Dialect::CreateKey(table, key, nullable);
-    return Format("CREATE %sDESCENDING INDEX %s ON %s (%s)", key.kind == KeyKind::UniqueIndex ? "UNIQUE " : "",
-                  key.name, table, Join(key.columns, ", "));
+    return OfTable(table,
+                   Format("CREATE %sDESCENDING INDEX %s ON %s (%s)", key.kind == KeyKind::UniqueIndex ? "UNIQUE " : "",
+                          key.name, table, Join(key.columns, ", ")));
   }
 
   // Firebird 3 hands out the value after START WITH first.
@@ -272,13 +263,13 @@ class Firebird final : public Dialect {
                    FiringClause(trigger), trigger.body)};
   }
 
-  std::string SwitchTrigger(std::string_view name, std::string_view /*table*/, bool on) const override {
+  Statement SwitchTrigger(std::string_view name, std::string_view /*table*/, bool on) const override {
     return Format("ALTER TRIGGER %s %s", name, on ? "ACTIVE" : "INACTIVE");
   }
 
  private:
-  static std::string Comment(std::string_view table, std::string_view column, std::string_view comment) {
-    return Format("COMMENT ON COLUMN %s.%s IS %s", table, column, comment);
+  static Statement Comment(std::string_view table, std::string_view column, std::string_view comment) {
+    return OfTable(table, Format("COMMENT ON COLUMN %s.%s IS %s", table, column, comment));
   }
 };
 

@@ -175,18 +175,19 @@ class Oracle final : public Dialect {
   Statements AddColumn(std::string_view table, const Column& column) const override {
     Statements statements = Dialect::AddColumn(table, column);
     if (column.pending) {
-      statements[0] += Format(" CONSTRAINT %0:s CHECK (%1:s IS NULL OR %1:s IS NOT NULL)",
-                              PendingMark(table, column.name), column.name);
+      statements[0].sql += Format(" CONSTRAINT %0:s CHECK (%1:s IS NULL OR %1:s IS NOT NULL)",
+                                  PendingMark(table, column.name), column.name);
     }
     return statements;
   }
 
   Statements ClearPending(std::string_view table, std::string_view column) const override {
-    return {Format("ALTER TABLE %s DROP CONSTRAINT %s", table, PendingMark(table, column))};
+    return {OfTable(table, Format("ALTER TABLE %s DROP CONSTRAINT %s", table, PendingMark(table, column)))};
   }
 
-  std::string AlterNullability(std::string_view table, const Column& column) const override {
-    return Format("ALTER TABLE %s MODIFY %s %s", table, column.name, column.notNull ? "NOT NULL" : "NULL");
+  Statement AlterNullability(std::string_view table, const Column& column) const override {
+    return OfTable(table,
+                   Format("ALTER TABLE %s MODIFY %s %s", table, column.name, column.notNull ? "NOT NULL" : "NULL"));
   }
 
   // A column with values turns from CHAR into VARCHAR2, or back, only at the size that it has; its size changes after.
@@ -194,7 +195,7 @@ class Oracle final : public Dialect {
                        std::string_view /*source*/) const override {
     if (!from.FitsIn(to)) return {};
     const auto modify = [&](const ColumnType& type) {
-      return Format("ALTER TABLE %s MODIFY %s %s", table, column.name, TypeName(type));
+      return OfTable(table, Format("ALTER TABLE %s MODIFY %s %s", table, column.name, TypeName(type)));
     };
     if (from.IsText() && from.kind != to.kind && from.size != to.size)
       return {modify({to.kind, from.size}), modify(to)};
@@ -202,21 +203,22 @@ class Oracle final : public Dialect {
   }
 
   // The server runs a block to its end even when its client is killed.
-  std::string ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const override {
-    return Format("BEGIN EXECUTE IMMEDIATE %s; EXECUTE IMMEDIATE %s; END;", Quoted(DropColumn(table, column), '\''),
-                  Quoted(RenameColumn(table, copy, column), '\''));
+  Statement ReplaceColumn(std::string_view table, std::string_view column, std::string_view copy) const override {
+    return OfTable(table, Format("BEGIN EXECUTE IMMEDIATE %s; EXECUTE IMMEDIATE %s; END;",
+                                 Quoted(DropColumn(table, column).sql, '\''),
+                                 Quoted(RenameColumn(table, copy, column).sql, '\'')));
   }
 
   // Oracle has no ON UPDATE rule.
-  std::string CreateKey(std::string_view table, const Key& key, bool nullable) const override {
+  Statement CreateKey(std::string_view table, const Key& key, bool nullable) const override {
     Key supported = key;
     supported.cascadesUpdate = false;
     return Dialect::CreateKey(table, supported, nullable);
   }
 
-  std::string DropKey(std::string_view table, const Key& key) const override {
+  Statement DropKey(std::string_view table, const Key& key) const override {
     const bool hasIndex = key.kind == KeyKind::Primary || key.kind == KeyKind::Unique;
-    return Dialect::DropKey(table, key) + (hasIndex ? " DROP INDEX" : "");
+    return OfTable(table, Dialect::DropKey(table, key).sql + (hasIndex ? " DROP INDEX" : ""));
   }
 
   Statements CreateGenerator(std::string_view name, std::int64_t first) const override {
@@ -228,7 +230,7 @@ class Oracle final : public Dialect {
                    trigger.table, ToPlSql(trigger.body))};
   }
 
-  std::string SwitchTrigger(std::string_view name, std::string_view /*table*/, bool on) const override {
+  Statement SwitchTrigger(std::string_view name, std::string_view /*table*/, bool on) const override {
     return Format("ALTER TRIGGER %s %s", name, on ? "ENABLE" : "DISABLE");
   }
 

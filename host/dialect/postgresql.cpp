@@ -229,7 +229,7 @@ class PostgreSql final : public Dialect {
   // An exception handler sets a savepoint and returns to it on the server, at no further round trip.
   std::string Block(std::span<const std::string> statements, TnDBErros tolerated) const override {
     if (tolerated.Vazio()) return Each(statements, "%s\n;");
-    Statements conditions;
+    std::vector<std::string> conditions;
     for (const auto& [kind, state] : kSqlStates) {
       if (tolerated.Contem(kind)) conditions.push_back(Format("SQLSTATE '%s'", state));
     }
@@ -248,7 +248,8 @@ class PostgreSql final : public Dialect {
                        const ColumnType& /*to*/, std::string_view source) const override {
     const std::string alter = Format("ALTER TABLE %s ALTER COLUMN %s TYPE %s USING CAST(%s AS %s)", table, column.name,
                                      column.type, source, column.type);
-    return {"DO " + DollarQuoted(Format(kAroundViews, Quoted(table, '\''), Quoted(Stored(column.name), '\''), alter))};
+    return {OfTable(table, "DO " + DollarQuoted(Format(kAroundViews, Quoted(table, '\''),
+                                                       Quoted(Stored(column.name), '\''), alter)))};
   }
 
   // The value before the first is marked as handed out, so that last_value always means "used", as the triggers that

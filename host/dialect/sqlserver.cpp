@@ -145,15 +145,15 @@ class SqlServer final : public Dialect {
     return std::nullopt;
   }
 
-  std::string RenameColumn(std::string_view table, std::string_view column, std::string_view to) const override {
-    return Format("EXEC sp_rename %s, %s, 'COLUMN'", Quoted(Format("%s.%s", table, column), '\''),
-                  Quoted(Stored(to), '\''));
+  Statement RenameColumn(std::string_view table, std::string_view column, std::string_view to) const override {
+    return OfTable(table, Format("EXEC sp_rename %s, %s, 'COLUMN'", Quoted(Format("%s.%s", table, column), '\''),
+                                 Quoted(Stored(to), '\'')));
   }
 
   // Type and nullability are always stated together.
-  std::string AlterNullability(std::string_view table, const Column& column) const override {
-    return Format("ALTER TABLE %s ALTER COLUMN %s %s %s", table, column.name, column.type,
-                  column.notNull ? "NOT NULL" : "NULL");
+  Statement AlterNullability(std::string_view table, const Column& column) const override {
+    return OfTable(table, Format("ALTER TABLE %s ALTER COLUMN %s %s %s", table, column.name, column.type,
+                                 column.notNull ? "NOT NULL" : "NULL"));
   }
 
   // ALTER COLUMN is documented as refused for a column in a primary, foreign or unique key or an index.
@@ -165,18 +165,18 @@ class SqlServer final : public Dialect {
   }
 
   // Here two NULLs are duplicates, so rows that hold one are left out of a unique key.
-  std::string CreateKey(std::string_view table, const Key& key, bool nullable) const override {
+  Statement CreateKey(std::string_view table, const Key& key, bool nullable) const override {
     if (!nullable || (key.kind != KeyKind::Unique && key.kind != KeyKind::UniqueIndex)) {
       return Dialect::CreateKey(table, key, nullable);
     }
     Key index = key;
     index.kind = KeyKind::UniqueIndex;
-    return Format("%s WHERE %s IS NOT NULL", Dialect::CreateKey(table, index, nullable),
-                  Join(key.columns, " IS NOT NULL AND "));
+    return OfTable(table, Format("%s WHERE %s IS NOT NULL", Dialect::CreateKey(table, index, nullable).sql,
+                                 Join(key.columns, " IS NOT NULL AND ")));
   }
 
-  std::string DropKey(std::string_view table, const Key& key) const override {
-    return Dialect::DropKey(table, key) + (key.IsIndex() ? Format(" ON %s", table) : "");
+  Statement DropKey(std::string_view table, const Key& key) const override {
+    return OfTable(table, Dialect::DropKey(table, key).sql + (key.IsIndex() ? Format(" ON %s", table) : ""));
   }
 
   // A table may be reached by only one path of cascades.

@@ -89,7 +89,8 @@ void NoteStop(Watch& watch, StopCause cause) {
   for (Watchdog::Entry* entry : watch.watchdogs) {
     if (std::exchange(entry->stopCut, true)) continue;
     if (entry->cut) entry->cut(Watchdog::Cause::Stop);
-    if (watch.worker || entry->awaited.empty()) continue;
+    // An operator who stopped the run waits to see it end; a write that failed has nobody waiting on its words.
+    if (watch.worker || entry->awaited.empty() || cause.signal == 0) continue;
     const auto left = std::chrono::ceil<std::chrono::seconds>(entry->deadline - std::chrono::steady_clock::now());
     Say(Format("stopping (%s); waiting up to %d more seconds for %s; a second signal ends the run at once",
                cause.Text(), std::max<std::chrono::seconds::rep>(left.count(), 0), entry->awaited));

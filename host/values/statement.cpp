@@ -15,14 +15,4 @@ bool Drops(std::string_view sql) {
   return Begins(sql, "DROP") || (Begins(sql, "ALTER") && ToUpper(Trim(sql)).find(" DROP ") != std::string::npos);
 }
 
-bool CreatesRelation(std::string_view sql) {
-  return Begins(sql, "CREATE TABLE ") || Begins(sql, "CREATE VIEW ");
-}
-
-std::optional<std::string> DroppedTable(std::string_view sql) {
-  constexpr std::string_view kDropTable = "DROP TABLE ";
-  if (!Begins(sql, kDropTable)) return std::nullopt;
-  return std::string(Trim(Trim(sql).substr(kDropTable.size())));
-}
-
 }  // namespace hublo::host

@@ -144,8 +144,9 @@ class DuplicateWatch final : public ForwardingConnection {
   DuplicateWatch(std::unique_ptr<Connection> inner, Lines& lost)
       : ForwardingConnection(std::move(inner)), lost_(lost) {}
 
-  void Execute(const std::string& sql) override {
-    if (sql.find(kHandler) == std::string::npos) return Watch(sql);
+  void Execute(const host::Statement& sent) override {
+    const std::string& sql = sent.sql;
+    if (sql.find(kHandler) == std::string::npos) return Watch(sent);
     constexpr std::string_view kOpening = "\nBEGIN ";
     for (auto start = sql.find(kOpening); start != std::string::npos;) {
       start += kOpening.size();
@@ -167,7 +168,7 @@ class DuplicateWatch final : public ForwardingConnection {
     return host::FirebirdDialect().Classify(error) == neKeyViolation;
   }
 
-  void Watch(const std::string& sql) {
+  void Watch(const host::Statement& sql) {
     try {
       Inner().Execute(sql);
     } catch (const host::DatabaseError& error) {

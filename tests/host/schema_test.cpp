@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "host/conversion/catalogue.h"
 #include "host/values/text.h"
 #include "tests/support/database_test.h"
@@ -376,6 +380,44 @@ TEST_P(SchemaRequests, ADroppedFieldTakesItsKeysAlong) {
   EXPECT_TRUE(conv->INDICEExiste("ixt"));
   conv->DeletarIndice("IXT");
   EXPECT_FALSE(conv->INDICEExiste("IXT"));
+}
+
+// On a database file the keys and indexes of a table go before its DROP, for the sake of a kill inside the DROP's
+// commit (see KilledInADrop); together, so that a drop that another table's key refuses leaves all of them, and at
+// the cost of one commit beside the mark's and the DROP's.
+TEST_P(SchemaRequests, ADroppedTableKeepsEveryKeyWhenItCannotGoAndCostsThreeCommitsWhenItCan) {
+  const auto keyed = [&](const std::string& table) {
+    CriarTabela(*conv, table, {{"ID", ftInteger}, {"PAI", ftInteger}, {"NOME", ftString, 20}}, "ID");
+    conv->CriarCONSTRAINTS(table, "FK" + table, "PAI", "PAI", "ID");
+    conv->CriarCONSTRAINTSUnico("UNQ" + table, table, "NOME");
+    conv->CriarIndice("IX" + table, table, Desc, "NOME");
+  };
+  keyed("K1");
+  CriarTabela(*conv, "FILHO", {{"ID", ftInteger}, {"K", ftInteger}}, "ID");
+  conv->CriarCONSTRAINTS("FILHO", "FKFILHOK", "K", "K1", "ID");
+  const Snapshot before = TakeSnapshot(*session);
+  EXPECT_NE(ErrorOf([&] { conv->DeletarTabela("K1"); }), "");
+  EXPECT_EQ(Differences(before, TakeSnapshot(*session)), "");
+
+  conv->DeletarTabela("FILHO");
+  keyed("K2");
+  keyed("K3");
+  const auto next = [&] {
+    return OnFirebird() ? session->Query("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").values.at(0).at(0).AsInteger()
+                        : 0;
+  };
+  // The engine's own work takes a transaction in between now and then, so the least of three is the drop's.
+  std::int64_t least = std::numeric_limits<std::int64_t>::max();
+  for (const char* table : {"K1", "K2", "K3"}) {
+    const std::int64_t first = next();
+    conv->DeletarTabela(table);
+    // Less the second query's own.
+    least = std::min(least, next() - first - 1);
+    EXPECT_FALSE(conv->TabelaCampoExiste(table));
+  }
+  if (OnFirebird()) {
+    EXPECT_EQ(least, 3);
+  }
 }
 
 TEST_P(SchemaRequests, AKeyNameOfAnotherTableIsLeftAlone) {

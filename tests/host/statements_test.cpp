@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "framework/operacao_fiscal.h"
 #include "tests/support/database_test.h"
 #include "tests/support/interruption.h"
@@ -233,6 +237,26 @@ TEST(FirebirdTables, TakeOneTransactionEach) {
   connection->Execute("CREATE TABLE T2 (A INTEGER)");
   // The CREATE's and the question's own.
   EXPECT_EQ(next() - before, 2);
+}
+
+// On a database file a dropped table is marked and loses its keys in commits of their own before its DROP, for the
+// sake of a kill (see KilledInADrop). That goes by what the statement is, whatever its words.
+TEST(FirebirdTables, AreDroppedByWhatTheStatementIsNotByItsWords) {
+  const auto database = Database::Empty(TTipoCon::Firebird);
+  const auto connection = database->Connect();
+  const auto next = [&] {
+    return connection->Query("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").values.at(0).at(0).AsInteger();
+  };
+  // The engine's own work takes a transaction in between now and then, so the least of three is the drop's.
+  std::int64_t least = std::numeric_limits<std::int64_t>::max();
+  for (const char* table : {"T1", "T2", "T3"}) {
+    connection->Execute(Format("CREATE TABLE %s (A INTEGER NOT NULL PRIMARY KEY)", table));
+    const std::int64_t first = next();
+    connection->Execute({Format("/* %s */\nDROP  TABLE %s", table, table), host::StatementKind::DropTable, table});
+    // Less the second query's own.
+    least = std::min(least, next() - first - 1);
+  }
+  EXPECT_EQ(least, 3);
 }
 
 class LostConnection : public DatabaseTest {};

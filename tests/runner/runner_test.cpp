@@ -17,6 +17,7 @@
 #include "sample/sample.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hublodb.h"
+#include "tests/support/recording.h"
 #include "tests/support/servers.h"
 #include "tests/support/snapshot.h"
 
@@ -442,10 +443,27 @@ TEST_F(KilledInACommit, AViewCanBeDroppedThoughThePagesWereNeverWritten) {
   EXPECT_EQ(ErrorOf([&] { conv.DeletarVisao("MORTAVISAO"); }), "");
 }
 
+/// The tables that the step of the chain that creates and drops the most of them creates and drops, as the recording
+/// learns them, once. Each is a commit that takes or gives back pages.
+const std::vector<SchemaChange>& OfTheStepWithTheMostTables() {
+  static const std::vector<SchemaChange> kTables = [] {
+    std::map<runner::Release, std::vector<SchemaChange>> byStep;
+    for (SchemaChange& change : RecordedSchemaChanges()) {
+      if (change.sql.starts_with("CREATE TABLE ") || change.sql.starts_with("DROP TABLE ")) {
+        byStep[change.step].push_back(std::move(change));
+      }
+    }
+    if (byStep.empty()) throw Erro("no step of the chain creates or drops a table");
+    return std::ranges::max_element(byStep, {}, [](const auto& step) { return step.second.size(); })->second;
+  }();
+  return kTables;
+}
+
 // Killed while it commits a DROP TABLE, the engine keeps the table but has already marked its pages free, and the
-// next table to get one of them overwrites it. 22.12.0 drops and creates the lawsuit tables again. A kill of the run
-// never reaches the engine (see KilledRun below), so here it is the working process that dies, as in a crash of its
-// own.
+// next table to get one of them overwrites it. The step that creates and drops the most tables, run again, creates
+// tables before it comes back to the drop; the kill is timed from the messages that it shows before its drops. A kill
+// of the run never reaches the engine (see KilledRun below), so here it is the working process that dies, as in a
+// crash of its own.
 class KilledInADrop : public testing::Test {
  protected:
   // Read around our connection, which would finish the drop: the pages of tables that the first page inventory marks
@@ -470,25 +488,41 @@ class KilledInADrop : public testing::Test {
     return free;
   }
 
-  static constexpr std::string_view kDropping = "Excluir tabela FUNCPROCESSOTRABTRIBCOMPET";
+  const std::vector<SchemaChange>& tables = OfTheStepWithTheMostTables();
+  const runner::Plugin& step = PluginOf(tables.front().step.Text());
 
-  static Lines Upgrade(const std::string& url) {
-    return {(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", "22.12.0"};
+  Lines Upgrade(const std::string& url) const {
+    return {(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade", "--to", step.release.Text()};
   }
 
   // A copy whose working process was killed inside the commit of a DROP TABLE: the table is there, its pages free.
-  static std::unique_ptr<Database> KilledInTheCommit() {
-    const auto start = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+  std::unique_ptr<Database> KilledInTheCommit() const {
+    Lines dropping;
+    for (const SchemaChange& table : tables) {
+      if (table.sql.starts_with("DROP TABLE ") && !table.shownBefore.empty()) dropping.push_back(table.shownBefore);
+    }
+    if (dropping.empty()) {
+      ADD_FAILURE() << step.release.Text() << " drops its tables without a word";
+      return nullptr;
+    }
+    const auto start = Database::Sample(TTipoCon::Firebird, step.anterior);
     start->MakeDurable();
     EXPECT_THAT(FreePagesInUse(*start), IsEmpty());
+    const auto shown = [&](const Process& run) {
+      return std::ranges::any_of(dropping, [out = run.Output()](const std::string& message) {
+        return out.find(message) != std::string::npos;
+      });
+    };
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
     std::uniform_int_distribution<int> moment(10, 60);
     for (int kills = 0; kills < 300; ++kills) {
       auto database = start->Copy();
       Process killed({Upgrade(database->Url())});
-      bool ended = false;
-      while (!ended && killed.Output().find(kDropping) == std::string::npos) {
-        ended = killed.Wait(std::chrono::milliseconds(2)).has_value();
+      std::optional<Outcome> ended;
+      while (!ended && !shown(killed)) ended = killed.Wait(std::chrono::milliseconds(2));
+      if (!shown(killed)) {
+        ADD_FAILURE() << "the run ended before it dropped a table: " << ended->err;
+        return nullptr;
       }
       if (ended || killed.Wait(std::chrono::milliseconds(moment(random)))) continue;
       killed.KillWithChildren();
@@ -499,7 +533,7 @@ class KilledInADrop : public testing::Test {
   }
 
   // Unmended, the next run hangs in a DROP or fails on a page of the wrong type.
-  static void ExpectTheNextRunToEnd(const Database& database, const std::string& url) {
+  void ExpectTheNextRunToEnd(const Database& database, const std::string& url) const {
     Process next({Upgrade(url)});
     const auto outcome = next.Wait(std::chrono::minutes(2));
     ASSERT_TRUE(outcome) << "hangs at: " << host::Trim(next.Output());
@@ -541,12 +575,15 @@ std::optional<std::string> ValidationOf(const Database& database, std::chrono::s
 // A run on a database file goes on in a working process, and a kill of the process that was started leaves it to
 // finish the statement in hand, roll back and let go of the file. Killed in the engine's commit of a change of the
 // schema, the file would be left with pages that no table holds, entries missing from the system tables' indexes or
-// worse, and the full validation says so from the first kill.
+// worse, and the full validation says so from the first kill. The kills come in the step that creates and drops the
+// most tables, each a commit that takes or gives back pages.
 TEST(KilledRun, LeavesTheFileWholeAndIsTakenUpByTheNextRun) {
-  const auto database = Database::Sample(TTipoCon::Firebird, PluginOf("22.12.0").anterior);
+  const runner::Plugin& step = PluginOf(OfTheStepWithTheMostTables().front().step.Text());
+  const auto database = Database::Sample(TTipoCon::Firebird, step.anterior);
   database->MakeDurable();
+  const std::string to = step.release.Text();
   const Lines command = {
-      (host::ProgramFolder() / "hublodb").string(), "--database", database->Url(), "upgrade", "--to", "22.12.0"};
+      (host::ProgramFolder() / "hublodb").string(), "--database", database->Url(), "upgrade", "--to", to};
   std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
   std::uniform_int_distribution<int> moment(50, 600);
   for (int kills = 1; kills <= 20; ++kills) {

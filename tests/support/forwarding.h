@@ -12,7 +12,7 @@ class ForwardingConnection : public host::Connection {
  public:
   explicit ForwardingConnection(std::unique_ptr<Connection> inner) : inner_(std::move(inner)) {}
 
-  void Execute(const std::string& sql) override { Inner().Execute(sql); }
+  void Execute(const host::Statement& statement) override { Inner().Execute(statement); }
   host::Rows Query(const std::string& sql) override { return Inner().Query(sql); }
   host::Rows QueryAside(const std::string& sql) override { return Inner().QueryAside(sql); }
   host::Rows Lookup(const std::string& sql, const std::string& name) override { return Inner().Lookup(sql, name); }

@@ -10,10 +10,10 @@ class TracedConnection final : public ForwardingConnection {
   TracedConnection(std::unique_ptr<Connection> inner, Trace& trace, std::optional<std::size_t> stop)
       : ForwardingConnection(std::move(inner)), trace_(trace), stop_(stop) {}
 
-  void Execute(const std::string& sql) override {
-    if (!inTransaction_) PassStoppingPoint(sql);
-    trace_.statements.push_back(sql);
-    Inner().Execute(sql);
+  void Execute(const host::Statement& statement) override {
+    if (!inTransaction_) PassStoppingPoint(statement);
+    trace_.statements.push_back(statement);
+    Inner().Execute(statement);
   }
 
   void Begin() override {

@@ -104,7 +104,8 @@ std::optional<std::vector<std::string>> Items(const std::string& text, std::stri
 
 }  // namespace
 
-void RecordingConnection::Execute(const std::string& sql) {
+void RecordingConnection::Execute(const host::Statement& statement) {
+  const std::string& sql = statement.sql;
   sent.push_back(sql);
   if (answer) answer(sql);
   try {
@@ -429,9 +430,9 @@ class Recorder final : public ForwardingConnection {
         objects_(host::Dialect::Of(server).traits.catalogue.objects),
         sent_(sent) {}
 
-  void Execute(const std::string& sql) override {
-    sent_.push_back(sql);
-    Inner().Execute(sql);
+  void Execute(const host::Statement& statement) override {
+    sent_.push_back(statement);
+    Inner().Execute(statement);
   }
   host::Rows Query(const std::string& sql) override {
     if (sql != host::Trim(objects_)) sent_.push_back(sql);
@@ -443,9 +444,12 @@ class Recorder final : public ForwardingConnection {
   std::vector<std::string>& sent_;
 };
 
-}  // namespace
+/// What a step sent, with the message that it showed last before.
+using Take = std::function<void(const std::string& step, std::string sql, const std::string& shown)>;
 
-std::vector<Sent> RecordedStream(TTipoCon server) {
+/// Takes an empty database to the newest release and hands over each statement, once the next message or the end of
+/// its step shows that nothing more comes before them.
+void Record(TTipoCon server, const Take& take) {
   std::vector<std::string> sent;
   std::unique_ptr<Database> database;
   std::optional<Recording> recording;
@@ -460,24 +464,51 @@ std::vector<Sent> RecordedStream(TTipoCon server) {
   host::Session& session = recording ? recording->session : *real;
   std::vector<std::string>& received = recording ? recording->connection.sent : sent;
 
-  std::vector<Sent> stream;
-  const auto keep = [&](const std::string& step) {
+  std::string step = "init";
+  std::string shown;
+  const auto keep = [&] {
     for (std::string& sql : received) {
       // The markers of transactions and connections are no statements.
-      if (sql.find_first_of(" \n") != std::string::npos) stream.push_back({step, std::move(sql)});
+      if (sql.find_first_of(" \n") != std::string::npos) take(step, std::move(sql), shown);
     }
     received.clear();
   };
+  session.onProgress = [&](std::string_view message) {
+    keep();
+    shown = message;
+  };
   runner::Init(session);
-  keep("init");
+  keep();
   // As an upgrade does before it reads the release; it is sent with the first step's statements.
   session.ClaimAlone(std::chrono::seconds(0));
   for (const auto& plugin : BuiltChain().Plugins()) {
-    if (recording) recording->connection.step = plugin.release.Text();
+    step = plugin.release.Text();
+    shown.clear();
+    if (recording) recording->connection.step = step;
     runner::RunStep(session, plugin);
-    keep(plugin.release.Text());
+    keep();
   }
+}
+
+}  // namespace
+
+std::vector<Sent> RecordedStream(TTipoCon server) {
+  std::vector<Sent> stream;
+  Record(server, [&](const std::string& step, std::string sql, const std::string&) {
+    stream.push_back({step, std::move(sql)});
+  });
   return stream;
+}
+
+std::vector<SchemaChange> RecordedSchemaChanges() {
+  static const std::regex kChange("(CREATE|ALTER|DROP) ", std::regex::icase);
+  std::vector<SchemaChange> changes;
+  Record(TTipoCon::Oracle, [&](const std::string& step, std::string sql, const std::string& shown) {
+    if (step != "init" && std::regex_search(sql, kChange, std::regex_constants::match_continuous)) {
+      changes.push_back({runner::Release(step), std::move(sql), shown});
+    }
+  });
+  return changes;
 }
 
 }  // namespace hublo::test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/conversion/session.h"
+#include "runner/chain.h"
 
 namespace hublo::test {
 
@@ -44,7 +45,7 @@ class RecordingConnection final : public host::Connection {
   /// The query that comes next, as its caller wrote it.
   std::string asked;
 
-  void Execute(const std::string& sql) override;
+  void Execute(const host::Statement& statement) override;
   host::Rows Query(const std::string& sql) override;
   host::Rows Lookup(const std::string& sql, const std::string& name) override;
   void Begin() override { sent.emplace_back("BEGIN"); }
@@ -110,5 +111,15 @@ struct Sent {
 
 /// Every statement that the chain sends to the recording, from an empty database to the newest release.
 std::vector<Sent> RecordedStream(TTipoCon server);
+
+/// A statement that changes the schema, the step that sent it and the message that the step showed last before it.
+struct SchemaChange {
+  runner::Release step;
+  std::string sql;
+  std::string shownBefore;
+};
+
+/// The changes of the schema that the chain's steps send, as the recording of Oracle, which is fast, has them.
+std::vector<SchemaChange> RecordedSchemaChanges();
 
 }  // namespace hublo::test
