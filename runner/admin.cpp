@@ -347,7 +347,7 @@ class Administration {
     } catch (const UsageError&) {
       throw;
     } catch (const std::exception& error) {
-      const auto stop = host::TakeUpStop();
+      const auto stop = host::AcknowledgeStop();
       std::string what;
       try {
         what = left();

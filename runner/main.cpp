@@ -180,7 +180,7 @@ void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::strin
         });
   } catch (const std::exception&) {
     // A step may pass on what the stop made of the statement in hand in words of its own.
-    if (const auto cause = host::TakeUpStop()) EndStopped(*cause, session, standing);
+    if (const auto cause = host::AcknowledgeStop()) EndStopped(*cause, session, standing);
     throw;
   }
   std::cout << "The database is " << (already ? "already " : "") << "at release " << target.Text() << ".\n";
@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
   // Everything is let go of by now. A stop that comes meanwhile ends the wait. A write that failed, even the last, is a
   // failure, as the lines that it held are lost; a signal, or a reader that has gone, ends the process as it does.
   host::AwaitReader(exitCode == 0 ? host::Ending::Done : host::Ending::Early);
-  if (const auto stop = host::TakeUpStop()) {
+  if (const auto stop = host::AcknowledgeStop()) {
     if (stop->writeError != 0) runner::Fail(runner::kFailure, stop->Text());
     host::EndAsStopped(*stop);
   }

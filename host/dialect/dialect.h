@@ -62,6 +62,9 @@ struct Traits {
   std::string_view markClaim = {};
   /// Claims the database for this session until it ends: one row, true when granted. Empty where the server has no
   /// claim that ends with the session.
+  /// Where the claim is a mark that the session sets and then looks for on the others, of two that mark at once at
+  /// least one sees the other: each gives way, but the lower of the two (by the server's number for the session) keeps
+  /// its mark, so that the next try settles it.
   std::string_view claim = {};
   /// Who holds the claim, for a message: one row for each other session that does, one text.
   std::string_view claimHolders = {};

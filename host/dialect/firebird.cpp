@@ -87,8 +87,7 @@ SELECT DISTINCT RDB$DEPENDENT_NAME, RDB$FIELD_NAME FROM RDB$DEPENDENCIES
 // rows that the steps' new keys and NOT NULLs must not meet. So an upgrade marks its attachment with a variable of
 // the session, which the server forgets with the attachment, and looks for the mark on the others; the monitoring
 // tables show the marks of all attachments to SYSDBA and the database's owner, and to anyone else those of the same
-// user. Of two that mark at once, at least one sees the other: each gives way, but the lower attachment keeps its
-// mark, so that the next try settles it.
+// user. Of two that mark at once, the lower attachment keeps its mark, as Traits::claim says.
 constexpr const char* kClaim = R"(
 EXECUTE BLOCK RETURNS (GRANTED INTEGER) AS
   DECLARE DONE INTEGER;

@@ -46,8 +46,7 @@ SELECT I.TABLE_NAME, DECODE(I.UNIQUENESS, 'UNIQUE', 'X', 'I') FROM USER_INDEXES 
 
 // A schema user may not use DBMS_LOCK, but may set its session's CLIENT_INFO and read V$SESSION. So an upgrade marks
 // its session, which the server forgets with the session, and looks for the mark on the other sessions of the same
-// user. Of two that mark at once, at least one sees the other: each gives way, but the lower session keeps its mark,
-// so that the next try settles it.
+// user. Of two that mark at once, the lower session keeps its mark, as Traits::claim says.
 constexpr const char* kMarkClaim = R"(
 BEGIN
   DBMS_APPLICATION_INFO.SET_CLIENT_INFO('HUBLODB_UPGRADE');

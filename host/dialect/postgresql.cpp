@@ -180,12 +180,17 @@ constexpr const char* kSessionOf =
     "'server process ' || %s || COALESCE(' of ' || a.usename, '') || COALESCE(' from ' || host(a.client_addr), '')"
     " || COALESCE(', ' || NULLIF(a.application_name, ''), '')";
 
+/// The key of the advisory lock by which an upgrade claims the database, the same for every run: the letters "HUBL"
+/// read as one number. Taken as one bigint, it shows in pg_locks as classid 0, objid the key and objsubid 1.
+constexpr int kUpgradeLockKey = 0x4855424C;
+
 Traits PostgreSqlTraits() {
   static const std::string kHolders = Format(
       "SELECT %s FROM pg_locks l LEFT JOIN pg_stat_activity a ON a.pid = l.pid WHERE l.locktype = 'advisory'"
-      " AND l.granted AND l.classid = 0 AND l.objid = 1213547084 AND l.objsubid = 1 AND l.pid <> pg_backend_pid()"
+      " AND l.granted AND l.classid = 0 AND l.objid = %d AND l.objsubid = 1 AND l.pid <> pg_backend_pid()"
       " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())",
-      Format(kSessionOf, "l.pid"));
+      Format(kSessionOf, "l.pid"), kUpgradeLockKey);
+  static const std::string kClaim = Format("SELECT CAST(pg_try_advisory_lock(%d) AS INTEGER)", kUpgradeLockKey);
   static const std::string kClaimant =
       Format("SELECT %s FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()", Format(kSessionOf, "a.pid"));
   return {
@@ -195,7 +200,7 @@ Traits PostgreSqlTraits() {
       .errorAbortsTransaction = true,
       .foreignKeyNamesArePerTable = true,
       // An advisory lock of the session, which the server lets go only when the session's process ends.
-      .claim = "SELECT CAST(pg_try_advisory_lock(1213547084) AS INTEGER)",
+      .claim = kClaim,
       .claimHolders = kHolders,
       .claimant = kClaimant,
       .types = {{ftString, "VARCHAR(%d)"},

@@ -46,7 +46,8 @@ sigset_t StopSignals() {
   return set;
 }
 
-/// What the watching thread and the work share. The work's own thread only reads `requested` and `takenUp` without it.
+/// What the watching thread and the work share. The work's own thread only reads `requested` and `acknowledged` without
+/// it.
 struct Watch {
   std::mutex mutex;
   int signals = -1;
@@ -65,7 +66,7 @@ struct Watch {
   /// Set once, before `requested`.
   StopCause cause;
   std::atomic<bool> requested = false;
-  std::atomic<bool> takenUp = false;
+  std::atomic<bool> acknowledged = false;
   std::atomic<bool> starterEnded = false;
 };
 
@@ -119,19 +120,56 @@ void ClaimTheEnd() {
   for (;;) pause();
 }
 
+/// Whether a stop has come that the work has not acknowledged yet, which safe points raise.
+bool Unacknowledged(const Watch& watch) {
+  return watch.requested && !watch.acknowledged;
+}
+
+/// What a stop does as it comes.
+enum class StopCourse {
+  /// A signal goes on to the working process of ContinueApart.
+  PassOn,
+  /// The process ends at once, with its last words.
+  EndNow,
+  /// The work stops at its next safe point, and a wait on a server is cut short.
+  AtSafePoint,
+};
+
+/// Whether a stop ends this process at once: where the work has no safe point to stop at, around a wait that nothing
+/// can cut short, or at the second stop. Never in a working process, which is only ever stopped at a safe point.
+bool EndsAtOnce(const Watch& watch) {
+  if (watch.worker) return false;
+  const bool noSafePoint = watch.safePoints == 0;
+  const bool waitNothingCuts = watch.endOnStop > 0;
+  const bool secondStop = watch.requested;
+  return noSafePoint || waitNothingCuts || secondStop;
+}
+
+// Called with the mutex held.
+StopCourse CourseOf(const Watch& watch, const StopCause& cause) {
+  // A failed write is this process's own.
+  if (watch.toWorker >= 0 && cause.signal != 0) return StopCourse::PassOn;
+  return EndsAtOnce(watch) ? StopCourse::EndNow : StopCourse::AtSafePoint;
+}
+
 void OnStop(Watch& watch, StopCause cause) {
   std::unique_lock lock(watch.mutex);
-  if (watch.toWorker >= 0 && cause.signal != 0) return PassOnToWorker(watch, cause.signal);
-  if (!watch.worker && (watch.safePoints == 0 || watch.endOnStop > 0 || watch.requested)) {
-    ClaimTheEnd();
-    if (watch.safePoints > 0 && !watch.farewell.empty()) {
-      Say(LastWords(watch, lock) + " (" + cause.Text() + ")");
-    } else if (cause.writeError != 0) {
-      Say(cause.Text());
-    }
-    EndAsStopped(cause);
+  switch (CourseOf(watch, cause)) {
+    case StopCourse::PassOn:
+      PassOnToWorker(watch, cause.signal);
+      return;
+    case StopCourse::EndNow:
+      ClaimTheEnd();
+      if (watch.safePoints > 0 && !watch.farewell.empty()) {
+        Say(LastWords(watch, lock) + " (" + cause.Text() + ")");
+      } else if (cause.writeError != 0) {
+        Say(cause.Text());
+      }
+      EndAsStopped(cause);
+    case StopCourse::AtSafePoint:
+      NoteStop(watch, cause);
+      return;
   }
-  NoteStop(watch, cause);
 }
 
 void OnSignal(Watch& watch, int signal) {
@@ -275,14 +313,13 @@ void ThrowIfStopped() {
 }
 
 bool StopPending() {
-  const Watch& watch = TheWatch();
-  return watch.requested && !watch.takenUp;
+  return Unacknowledged(TheWatch());
 }
 
-std::optional<StopCause> TakeUpStop() {
+std::optional<StopCause> AcknowledgeStop() {
   Watch& watch = TheWatch();
   if (!watch.requested) return std::nullopt;
-  watch.takenUp = true;
+  watch.acknowledged = true;
   const std::lock_guard lock(watch.mutex);
   return watch.cause;
 }
@@ -300,7 +337,7 @@ Watchdog::Watchdog(std::chrono::milliseconds bound, std::function<void(Cause)> c
   {
     const std::lock_guard lock(watch.mutex);
     watch.watchdogs.push_back(entry_);
-    if (watch.requested && !watch.takenUp) entry_->stopCut = true;
+    if (Unacknowledged(watch)) entry_->stopCut = true;
   }
   // The watching thread has nothing to do for a call that watches for itself.
   if (entry_->cut) Wake(watch);

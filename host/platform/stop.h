@@ -79,12 +79,12 @@ class EndOnStop {
   ~EndOnStop();
 };
 
-/// A safe point: raises Stopped once a stop has come, until it is taken up.
+/// A safe point: raises Stopped once a stop has come, until it is acknowledged.
 void ThrowIfStopped();
 /// Whether ThrowIfStopped would raise.
 bool StopPending();
-/// The stop that came, if any. Once it is taken up, the work can tidy up: safe points let it pass.
-std::optional<StopCause> TakeUpStop();
+/// The stop that came, if any, which this acknowledges: from now on the work can tidy up, as safe points let it pass.
+std::optional<StopCause> AcknowledgeStop();
 /// A stop, as a signal would be, when a write to standard output or error failed with `error`: SIGPIPE where nobody
 /// reads it any more, and a failure otherwise, like a disk that is full.
 void StopOnFailedWrite(int error);

@@ -324,6 +324,85 @@ struct PlantedKey {
   std::vector<Variant> values;
 };
 
+/// A row that the census is planting: its table's fields and keys as they are now, with the foreign keys that later
+/// releases and kImplied lay over them, and the values chosen so far.
+struct Planting {
+  std::string table;
+  Reach reach;
+  std::vector<host::Column> columns;
+  std::vector<host::Key> keys;
+  /// The fields of any key.
+  std::set<std::string> inKey = {};
+  /// The fields of a key that tells the rows apart (primary or unique).
+  std::set<std::string> identifying = {};
+  std::map<std::string, Variant> row = {};
+  /// The fields whose values a row of a parent gave.
+  std::set<std::string> byParents = {};
+
+  /// The field of that name, in capitals, or none.
+  const host::Column* Column(const std::string& name) const {
+    const auto found = std::ranges::find_if(columns, [&](const host::Column& c) { return ToUpper(c.name) == name; });
+    return found == columns.end() ? nullptr : &*found;
+  }
+
+  std::set<std::string> Fields() const {
+    std::set<std::string> all;
+    for (const host::Column& column : columns) all.insert(ToUpper(column.name));
+    return all;
+  }
+
+  /// A field that may be empty, now and in the newest release.
+  bool MayBeEmpty(const std::string& name) const {
+    const std::string column = ToUpper(name);
+    const host::Column* now = Column(column);
+    return !identifying.contains(column) && (now == nullptr || !now->notNull) &&
+           !Newest::Stored().notNull.contains({table, column});
+  }
+
+  /// A relation that a row may lack: a foreign key that holds nothing to check while one of its fields is empty.
+  bool Optional(const host::Key& key) const {
+    return key.kind == host::KeyKind::Foreign &&
+           std::ranges::any_of(key.columns, [&](const std::string& column) { return MayBeEmpty(column); });
+  }
+
+  /// The fields that the bare row leaves empty: those of the relations that it may lack.
+  std::set<std::string> LeftEmpty() const {
+    std::set<std::string> empty;
+    for (const host::Key& key : keys) {
+      if (!Optional(key)) continue;
+      for (const std::string& column : key.columns) {
+        if (MayBeEmpty(column)) empty.insert(ToUpper(column));
+      }
+    }
+    return empty;
+  }
+
+  PlantedKey KeyOf(const host::Key& key) {
+    PlantedKey values;
+    for (const std::string& column : key.columns) {
+      values.columns.push_back(ToUpper(column));
+      values.values.push_back(row[ToUpper(column)]);
+    }
+    return values;
+  }
+
+  PlantedKey PrimaryKey() {
+    PlantedKey own;
+    for (const host::Key& key : keys) {
+      if (key.kind == host::KeyKind::Primary) own = KeyOf(key);
+    }
+    return own;
+  }
+};
+
+/// How a new row's key fields that no parent gives are chosen: shared by every field of one name and type, as the keys
+/// that later releases lay over them expect, or drawn for the row alone.
+enum class KeyFields { Shared, Drawn };
+
+/// Whose a row is that takes planted values: the census's own, whose values tell it from the others, or one that was
+/// there, which takes only new fields that a fill needs not name.
+enum class Owner { Census, Other };
+
 class Census {
  public:
   explicit Census(host::Session& session) : session_(session) {}
@@ -344,8 +423,41 @@ class Census {
   const Lines& WrongFills() const { return wrongFills_; }
 
  private:
-  void PlantRow(const std::string& table, const std::set<std::string>& columns, const std::string& release,
-                std::map<std::string, Variant> row = {}, Reach reach = Reach::Related);
+  /// A row that every relation reaches, or the new fields of the earlier one.
+  void PlantRelated(const std::string& table, const std::set<std::string>& added, const std::string& release);
+  /// A row of `parent` of its own, for a child whose other keys chose the values `agreed`.
+  void PlantParent(const std::string& parent, std::map<std::string, Variant> agreed, const std::string& release);
+  /// A row that no row refers to, or the new fields of the earlier one.
+  void PlantBare(const std::string& table, const std::set<std::string>& added, const std::string& release);
+  /// The fields that a step adds, on the census's earlier row.
+  void PlantNewFields(Planting& planting, const PlantedKey& earlier, const std::set<std::string>& added,
+                      const std::string& release);
+
+  /// The table as it is now, for a row of that reach to be planted in it.
+  Planting Shape(const std::string& table, Reach reach);
+  /// Whether the census's earlier row takes the fields that a step adds: it is still there, and none of them is a field
+  /// of a key that tells the rows apart, which gets a row of its own.
+  bool TakesNewFields(const Planting& planting, const PlantedKey* earlier, const std::set<std::string>& added);
+  /// The values of the foreign keys over `fields`, from rows of their parents, planting a parent where none agrees.
+  /// False where the bare row finds no related row to refer to, and is left out this time.
+  bool TakeFromParents(Planting& planting, const std::set<std::string>& fields, const std::string& release);
+  /// Which of `parents` is the parent's own census row, or the first where none is.
+  std::size_t CensusRowAmong(const std::string& parent, const std::vector<std::string>& columns,
+                             const host::Rows& parents) const;
+  /// Values for the row's own fields among `fields`, where neither a parent nor a child chose one.
+  void DrawOwnFields(Planting& planting, const std::set<std::string>& fields, KeyFields keyFields);
+  /// The value that every key field of this name and type takes.
+  const Variant& SharedKeyValue(const std::string& table, const host::Column& column);
+  void PointAtItself(Planting& planting);
+  void SetBareKeyApart(Planting& planting);
+  /// Writes the new fields into the row of `target` that is there, but not over a value that the step moved into it.
+  void WriteNewFields(Planting& planting, const PlantedKey& target, const std::set<std::string>& added,
+                      const std::string& release, Owner owner);
+  /// Inserts the row with its values of `fields`, which it returns.
+  std::vector<Atribuicao> Insert(const Planting& planting, const std::set<std::string>& fields,
+                                 const std::string& release);
+  void Record(const Planting& planting, const std::vector<Atribuicao>& values, const std::string& release, Owner owner);
+
   /// Whether `values` of the parent's `columns` are those of its bare row, which no row may refer to.
   bool IsBare(const std::string& parent, const std::vector<std::string>& columns, const std::vector<Variant>& values);
   void Run(const std::string& sql);
@@ -408,9 +520,9 @@ void Census::PlantNew(const Holdings& before, const Holdings& now, const std::st
   }
   // The runner's record of the release is not a user's.
   pending_.erase("HUBLOVERSAO");
-  for (const auto& [table, added] : pending_) PlantRow(table, added, release);
+  for (const auto& [table, added] : pending_) PlantRelated(table, added, release);
   // Once every related row is there, so that the bare ones find their parents and no row refers to them.
-  for (const auto& [table, added] : pending_) PlantRow(table, added, release, {}, Reach::Bare);
+  for (const auto& [table, added] : pending_) PlantBare(table, added, release);
 }
 
 bool Census::IsBare(const std::string& parent, const std::vector<std::string>& columns,
@@ -442,20 +554,9 @@ Variant Census::Draw(const std::string& table, const host::Column& column, bool 
   }
 }
 
-void Census::PlantRow(const std::string& table, const std::set<std::string>& added, const std::string& release,
-                      std::map<std::string, Variant> row, Reach reach) {
-  const bool bare = reach == Reach::Bare;
-  const bool preset = !row.empty();
-  if (bare) {
-    // A bare row plants no parent of its own, so the related rows are all there and none is being planted.
-    if (!bareNow_.insert(table).second) return;
-  } else {
-    if (planting_.contains(table) || (plantedNow_.contains(table) && !preset)) return;
-    planting_.insert(table);
-    plantedNow_.insert(table);
-  }
-  const std::vector<host::Column> columns = ReadColumns(session_, table);
-  std::vector<host::Key> keys = ReadKeys(session_, table);
+Planting Census::Shape(const std::string& table, Reach reach) {
+  Planting planting{
+      .table = table, .reach = reach, .columns = ReadColumns(session_, table), .keys = ReadKeys(session_, table)};
   // The foreign keys that later releases add, where their tables and columns are already there.
   if (const auto later = Newest::Stored().foreignKeys.find(table); later != Newest::Stored().foreignKeys.end()) {
     for (const host::Key& key : later->second) {
@@ -465,80 +566,141 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
                  return std::ranges::find(found->second, name) != found->second.end();
                });
       };
-      if (has(table, key.columns) && has(key.parent, key.parentColumns)) keys.push_back(key);
+      if (has(table, key.columns) && has(key.parent, key.parentColumns)) planting.keys.push_back(key);
     }
   }
   for (const Implied& implied : kImplied) {
     if (implied.place.table == table) {
-      keys.push_back({.name = "",
-                      .kind = host::KeyKind::Foreign,
-                      .columns = {implied.place.column},
-                      .parent = implied.parent.table,
-                      .parentColumns = {implied.parent.column}});
+      planting.keys.push_back({.name = "",
+                               .kind = host::KeyKind::Foreign,
+                               .columns = {implied.place.column},
+                               .parent = implied.parent.table,
+                               .parentColumns = {implied.parent.column}});
     }
   }
-  std::set<std::string> inKey;
-  std::set<std::string> identifying;
-  for (const host::Key& key : keys) {
+  for (const host::Key& key : planting.keys) {
     for (const std::string& column : key.columns) {
-      inKey.insert(ToUpper(column));
-      if (key.kind != host::KeyKind::Foreign && key.kind != host::KeyKind::Index) identifying.insert(ToUpper(column));
+      planting.inKey.insert(ToUpper(column));
+      if (key.kind != host::KeyKind::Foreign && key.kind != host::KeyKind::Index) {
+        planting.identifying.insert(ToUpper(column));
+      }
     }
   }
-  // A field that may be empty, now and in the newest release.
-  const auto mayBeEmpty = [&](const std::string& name) {
-    const std::string column = ToUpper(name);
-    const auto now = std::ranges::find_if(columns, [&](const host::Column& c) { return ToUpper(c.name) == column; });
-    return !identifying.contains(column) && (now == columns.end() || !now->notNull) &&
-           !Newest::Stored().notNull.contains({table, column});
-  };
-  // A relation that a row may lack: a foreign key that holds nothing to check while one of its fields is empty.
-  const auto optional = [&](const host::Key& key) {
-    return key.kind == host::KeyKind::Foreign && std::ranges::any_of(key.columns, mayBeEmpty);
-  };
-  // The bare row leaves those fields empty.
-  std::set<std::string> unrelated;
-  for (const host::Key& key : keys) {
-    if (!bare || !optional(key)) continue;
-    for (const std::string& column : key.columns) {
-      if (mayBeEmpty(column)) unrelated.insert(ToUpper(column));
-    }
-  }
+  return planting;
+}
 
-  // An earlier census row takes the new columns where it is still there. Keys of existing rows stay as they are: a new
-  // key column gets a row of its own.
-  const std::map<std::string, PlantedKey>& plantedRows = bare ? bare_ : rows_;
-  const auto earlier = plantedRows.find(table);
-  const auto exists = [&](const std::string& name) {
-    return std::ranges::any_of(columns, [&](const host::Column& column) { return ToUpper(column.name) == name; });
-  };
+void Census::PlantRelated(const std::string& table, const std::set<std::string>& added, const std::string& release) {
+  // Once a step, and never again while its parents are being planted.
+  if (!plantedNow_.insert(table).second) return;
+  planting_.insert(table);
+  Planting planting = Shape(table, Reach::Related);
+  const auto earlier = rows_.find(table);
+  const PlantedKey* earlierKey = earlier == rows_.end() ? nullptr : &earlier->second;
+  if (TakesNewFields(planting, earlierKey, added)) {
+    PlantNewFields(planting, *earlierKey, added, release);
+  } else {
+    const std::set<std::string> fields = planting.Fields();
+    TakeFromParents(planting, fields, release);
+    // Beside an earlier row, a row of its own.
+    DrawOwnFields(planting, fields, earlierKey == nullptr ? KeyFields::Shared : KeyFields::Drawn);
+    PointAtItself(planting);
+    const PlantedKey own = planting.PrimaryKey();
+    // A row of the same key is already there when all of its key comes from its parents: it takes the new fields.
+    if (!own.columns.empty() && Exists(table, own)) {
+      WriteNewFields(planting, own, added, release, Owner::Other);
+    } else {
+      Insert(planting, fields, release);
+      rows_.try_emplace(table, own);
+    }
+  }
+  planting_.erase(table);
+}
+
+void Census::PlantParent(const std::string& parent, std::map<std::string, Variant> agreed, const std::string& release) {
+  if (agreed.empty()) {
+    PlantRelated(parent, {}, release);
+    return;
+  }
+  plantedNow_.insert(parent);
+  planting_.insert(parent);
+  Planting planting = Shape(parent, Reach::Related);
+  planting.row = std::move(agreed);
+  const std::set<std::string> fields = planting.Fields();
+  TakeFromParents(planting, fields, release);
+  DrawOwnFields(planting, fields, KeyFields::Drawn);
+  PointAtItself(planting);
+  Insert(planting, fields, release);
+  rows_.try_emplace(parent, planting.PrimaryKey());
+  planting_.erase(parent);
+}
+
+void Census::PlantBare(const std::string& table, const std::set<std::string>& added, const std::string& release) {
+  // A bare row plants no parent of its own, so the related rows are all there and none is being planted.
+  if (!bareNow_.insert(table).second) return;
+  Planting planting = Shape(table, Reach::Bare);
+  const auto earlier = bare_.find(table);
+  const PlantedKey* earlierKey = earlier == bare_.end() ? nullptr : &earlier->second;
+  if (TakesNewFields(planting, earlierKey, added)) {
+    PlantNewFields(planting, *earlierKey, added, release);
+    return;
+  }
+  const std::set<std::string> fields = planting.Fields();
+  if (!TakeFromParents(planting, fields, release)) return;
+  std::set<std::string> own = fields;
+  for (const std::string& empty : planting.LeftEmpty()) own.erase(empty);
+  DrawOwnFields(planting, own, KeyFields::Shared);
+  PointAtItself(planting);
+  SetBareKeyApart(planting);
+  const PlantedKey key = planting.PrimaryKey();
+  // A bare row whose whole key comes from the related rows would be one of them.
+  if (!key.columns.empty() && Exists(table, key)) return;
+  const std::vector<Atribuicao> values = Insert(planting, fields, release);
+  bare_.insert_or_assign(table, key);
+  auto& stored = bareValues_[table];
+  stored.clear();
+  for (const auto& [column, value] : values) stored[std::string(column)] = Comparable(value);
+}
+
+void Census::PlantNewFields(Planting& planting, const PlantedKey& earlier, const std::set<std::string>& added,
+                            const std::string& release) {
+  std::set<std::string> own = added;
+  if (planting.reach == Reach::Related) {
+    TakeFromParents(planting, added, release);
+  } else {
+    // A bare row keeps the relations and the key that it had.
+    std::erase_if(own, [&](const std::string& name) { return planting.inKey.contains(name); });
+  }
+  DrawOwnFields(planting, own, KeyFields::Drawn);
+  PointAtItself(planting);
+  WriteNewFields(planting, earlier, added, release, Owner::Census);
+}
+
+bool Census::TakesNewFields(const Planting& planting, const PlantedKey* earlier, const std::set<std::string>& added) {
+  if (earlier == nullptr) return false;
   const bool newKey =
-      std::ranges::any_of(added, [&](const std::string& column) { return identifying.contains(column); });
-  const bool update = earlier != plantedRows.end() && !preset && !newKey && added.size() < columns.size() &&
-                      (!bare || !earlier->second.columns.empty()) &&
-                      std::ranges::all_of(earlier->second.columns, exists) && Exists(table, earlier->second);
+      std::ranges::any_of(added, [&](const std::string& column) { return planting.identifying.contains(column); });
+  // A bare row without a key cannot be found again.
+  return !newKey && added.size() < planting.columns.size() &&
+         (planting.reach == Reach::Related || !earlier->columns.empty()) &&
+         std::ranges::all_of(earlier->columns,
+                             [&](const std::string& name) { return planting.Column(name) != nullptr; }) &&
+         Exists(planting.table, *earlier);
+}
 
-  const std::set<std::string> filled = update ? added : [&] {
-    std::set<std::string> all;
-    for (const host::Column& column : columns) all.insert(ToUpper(column.name));
-    return all;
-  }();
-
-  std::set<std::string> byParents;
+bool Census::TakeFromParents(Planting& planting, const std::set<std::string>& fields, const std::string& release) {
   // Parents first: each foreign key takes the values of a row of its parent that agrees with those already chosen.
-  for (const host::Key& key : keys) {
-    if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) == table) continue;
-    // A bare row keeps the relations that it had, and takes no optional one.
-    if (bare && (update || optional(key))) continue;
-    bool touches = false;
-    for (const std::string& column : key.columns) touches = touches || filled.contains(ToUpper(column));
-    if (!touches) continue;
+  for (const host::Key& key : planting.keys) {
+    if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) == planting.table) continue;
+    // A bare row takes no relation that it may lack.
+    if (planting.reach == Reach::Bare && planting.Optional(key)) continue;
+    if (std::ranges::none_of(key.columns, [&](const std::string& column) { return fields.contains(ToUpper(column)); }))
+      continue;
     const std::string parent = ToUpper(key.parent);
-    if (const auto due = pending_.find(parent); due != pending_.end()) PlantRow(parent, due->second, release);
+    if (const auto due = pending_.find(parent); due != pending_.end()) PlantRelated(parent, due->second, release);
     std::vector<Atribuicao> agree;
     for (std::size_t i = 0; i < key.columns.size(); ++i) {
-      const auto chosen = row.find(ToUpper(key.columns[i]));
-      if (chosen != row.end()) agree.push_back({key.parentColumns[i], chosen->second});
+      const auto chosen = planting.row.find(ToUpper(key.columns[i]));
+      if (chosen != planting.row.end()) agree.push_back({key.parentColumns[i], chosen->second});
     }
     const auto query = [&] {
       std::string sql = Format("SELECT %s FROM %s", host::Join(key.parentColumns, ", "), parent);
@@ -555,66 +717,79 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
     };
     withoutBare();
     // Where no related row agrees, the bare row is left out this time.
-    if (bare && parents.values.empty()) return;
+    if (planting.reach == Reach::Bare && parents.values.empty()) return false;
     if (parents.values.empty() && !planting_.contains(parent)) {
       // A parent row of its own, with the values that the other keys chose.
       std::map<std::string, Variant> parentRow;
       for (const auto& [column, value] : agree) parentRow[ToUpper(column)] = value;
-      PlantRow(parent, {}, release, parentRow);
+      PlantParent(parent, std::move(parentRow), release);
       parents = query();
       withoutBare();
     }
     if (parents.values.empty()) continue;
-    // The parent's own census row where it is among them.
-    std::size_t chosen = 0;
-    if (const auto own = rows_.find(parent); own != rows_.end()) {
-      for (std::size_t r = 0; r < parents.values.size(); ++r) {
-        bool same = true;
-        for (std::size_t i = 0; i < key.parentColumns.size(); ++i) {
-          const auto at = std::ranges::find_if(own->second.columns, [&](const std::string& c) {
-            return host::EqualsIgnoreCase(c, key.parentColumns[i]);
-          });
-          if (at == own->second.columns.end()) continue;
-          same = same &&
-                 Comparable(own->second.values[at - own->second.columns.begin()]) == Comparable(parents.values[r][i]);
-        }
-        if (same) {
-          chosen = r;
-          break;
-        }
-      }
-    }
+    const std::size_t chosen = CensusRowAmong(parent, key.parentColumns, parents);
     for (std::size_t i = 0; i < key.columns.size(); ++i) {
-      row[ToUpper(key.columns[i])] = parents.values[chosen][i];
-      byParents.insert(ToUpper(key.columns[i]));
+      planting.row[ToUpper(key.columns[i])] = parents.values[chosen][i];
+      planting.byParents.insert(ToUpper(key.columns[i]));
     }
   }
+  return true;
+}
 
-  for (const host::Column& column : columns) {
+std::size_t Census::CensusRowAmong(const std::string& parent, const std::vector<std::string>& columns,
+                                   const host::Rows& parents) const {
+  const auto own = rows_.find(parent);
+  if (own == rows_.end()) return 0;
+  for (std::size_t r = 0; r < parents.values.size(); ++r) {
+    bool same = true;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const auto at = std::ranges::find_if(own->second.columns,
+                                           [&](const std::string& c) { return host::EqualsIgnoreCase(c, columns[i]); });
+      if (at == own->second.columns.end()) continue;
+      same =
+          same && Comparable(own->second.values[at - own->second.columns.begin()]) == Comparable(parents.values[r][i]);
+    }
+    if (same) return r;
+  }
+  return 0;
+}
+
+void Census::DrawOwnFields(Planting& planting, const std::set<std::string>& fields, KeyFields keyFields) {
+  for (const host::Column& column : planting.columns) {
     const std::string name = ToUpper(column.name);
-    if (!filled.contains(name) || row.contains(name)) continue;
-    if (bare && (unrelated.contains(name) || (update && inKey.contains(name)))) continue;
+    if (!fields.contains(name) || planting.row.contains(name)) continue;
     const auto accepted = std::ranges::find_if(kAccepted, [&](const Accepted& a) {
-      return a.place == Place{table, name};
+      return a.place == Place{planting.table, name};
     });
+    const bool inKey = planting.inKey.contains(name);
     if (accepted != std::end(kAccepted)) {
-      row[name] = accepted->value;
-    } else if (!inKey.contains(name) || preset || (!bare && earlier != plantedRows.end())) {
-      row[name] = Draw(table, column, inKey.contains(name));
+      planting.row[name] = accepted->value;
+    } else if (!inKey || keyFields == KeyFields::Drawn) {
+      planting.row[name] = Draw(planting.table, column, inKey);
     } else {
-      // Keys of the same name take the same value, as the keys that later releases lay over them expect.
-      const auto [shared, isNew] = keyValues_.try_emplace(name + " " + column.type);
-      if (isNew) shared->second = Draw(table, column, true);
-      row[name] = shared->second;
+      planting.row[name] = SharedKeyValue(planting.table, column);
     }
   }
+}
+
+const Variant& Census::SharedKeyValue(const std::string& table, const host::Column& column) {
+  const auto [shared, isNew] = keyValues_.try_emplace(ToUpper(column.name) + " " + column.type);
+  if (isNew) shared->second = Draw(table, column, true);
+  return shared->second;
+}
+
+void Census::PointAtItself(Planting& planting) {
   // A key to the table itself points at the row, unless a key to another table has chosen otherwise.
-  for (const host::Key& key : keys) {
-    if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) != table || (bare && optional(key))) continue;
+  auto& row = planting.row;
+  for (const host::Key& key : planting.keys) {
+    if (key.kind != host::KeyKind::Foreign || ToUpper(key.parent) != planting.table ||
+        (planting.reach == Reach::Bare && planting.Optional(key))) {
+      continue;
+    }
     bool agrees = true;
     for (std::size_t i = 0; i < key.columns.size(); ++i) {
       const std::string column = ToUpper(key.columns[i]);
-      agrees = agrees && (!byParents.contains(column) ||
+      agrees = agrees && (!planting.byParents.contains(column) ||
                           Comparable(row[column]) == Comparable(row[ToUpper(key.parentColumns[i])]));
     }
     if (!agrees) continue;
@@ -622,71 +797,62 @@ void Census::PlantRow(const std::string& table, const std::set<std::string>& add
       row[ToUpper(key.columns[i])] = row[ToUpper(key.parentColumns[i])];
     }
   }
+}
 
-  const auto keyOf = [&](const host::Key& key) {
-    PlantedKey values;
-    for (const std::string& column : key.columns) {
-      values.columns.push_back(ToUpper(column));
-      values.values.push_back(row[ToUpper(column)]);
-    }
-    return values;
-  };
+void Census::SetBareKeyApart(Planting& planting) {
   // Where the shared key values name the related row, the bare row takes values of its own, the last fields of a key
   // first, as those tell the rows of a parent apart.
-  for (const host::Key& key : keys) {
-    if (!bare || update || key.kind == host::KeyKind::Foreign || key.kind == host::KeyKind::Index) continue;
-    for (std::size_t i = key.columns.size(); i-- > 0 && Exists(table, keyOf(key));) {
+  for (const host::Key& key : planting.keys) {
+    if (key.kind == host::KeyKind::Foreign || key.kind == host::KeyKind::Index) continue;
+    for (std::size_t i = key.columns.size(); i-- > 0 && Exists(planting.table, planting.KeyOf(key));) {
       const std::string name = ToUpper(key.columns[i]);
-      const auto column = std::ranges::find_if(columns, [&](const host::Column& c) { return ToUpper(c.name) == name; });
-      if (!byParents.contains(name) && column != columns.end()) row[name] = Draw(table, *column, true);
+      const host::Column* column = planting.Column(name);
+      if (!planting.byParents.contains(name) && column != nullptr) {
+        planting.row[name] = Draw(planting.table, *column, true);
+      }
     }
   }
-  PlantedKey own;
-  for (const host::Key& key : keys) {
-    if (key.kind == host::KeyKind::Primary) own = keyOf(key);
-  }
-  // A row of the same key is already there when all of its key comes from its parents: it takes the new columns.
-  const PlantedKey& target = update ? earlier->second : own;
-  const bool existing = update || (!preset && !own.columns.empty() && Exists(table, own));
-  // A bare row whose whole key comes from the related rows would be one of them.
-  if (bare && existing && !update) return;
+}
 
+void Census::WriteNewFields(Planting& planting, const PlantedKey& target, const std::set<std::string>& added,
+                            const std::string& release, Owner owner) {
   std::vector<Atribuicao> values;
-  for (const auto& [column, value] : row) {
-    const bool wanted =
-        existing ? added.contains(column) && std::ranges::find(target.columns, column) == target.columns.end()
-                 : filled.contains(column);
-    if (!value.IsNull() && wanted) values.push_back({column, value});
+  for (const auto& [column, value] : planting.row) {
+    if (!value.IsNull() && added.contains(column) && std::ranges::find(target.columns, column) == target.columns.end())
+      values.push_back({column, value});
   }
-  if (existing && !values.empty()) {
+  if (!values.empty()) {
     // A value that the step has moved into the row stays.
     const host::Rows stored =
-        session_.Query(Format("SELECT * FROM %s WHERE %s", table, SqlCondicao(Condition(target))));
+        session_.Query(Format("SELECT * FROM %s WHERE %s", planting.table, SqlCondicao(Condition(target))));
     for (std::size_t i = 0; i < stored.names.size() && !stored.values.empty(); ++i) {
       const Variant& value = stored.values.front()[i];
       if (value.IsNull() || !alive_.contains(Comparable(value))) continue;
       std::erase_if(values, [&](const Atribuicao& a) { return host::EqualsIgnoreCase(a.campo, stored.names[i]); });
     }
   }
-  if (existing && !values.empty()) {
-    Run(SqlUpdate(table, values, Condition(target)));
-  } else if (!existing && bare) {
-    Run(SqlInsert(table, values));
-    bare_.insert_or_assign(table, own);
-    auto& stored = bareValues_[table];
-    stored.clear();
-    for (const auto& [column, value] : values) stored[std::string(column)] = Comparable(value);
-  } else if (!existing) {
-    Run(SqlInsert(table, values));
-    rows_.try_emplace(table, own);
+  if (!values.empty()) Run(SqlUpdate(planting.table, values, Condition(target)));
+  Record(planting, values, release, owner);
+}
+
+std::vector<Atribuicao> Census::Insert(const Planting& planting, const std::set<std::string>& fields,
+                                       const std::string& release) {
+  std::vector<Atribuicao> values;
+  for (const auto& [column, value] : planting.row) {
+    if (!value.IsNull() && fields.contains(column)) values.push_back({column, value});
   }
+  Run(SqlInsert(planting.table, values));
+  Record(planting, values, release, Owner::Census);
+  return values;
+}
+
+void Census::Record(const Planting& planting, const std::vector<Atribuicao>& values, const std::string& release,
+                    Owner owner) {
   for (const auto& [column, value] : values) {
-    const Place place{table, ToUpper(column)};
-    planted_.push_back({Comparable(value), place, release, reach, {place}, ""});
-    // A row that is not the census's own takes only new fields, which a fill needs not name.
-    if (!existing || update) marks_[table].insert(Comparable(value));
+    const Place place{planting.table, ToUpper(column)};
+    planted_.push_back({Comparable(value), place, release, planting.reach, {place}, ""});
+    if (owner == Owner::Census) marks_[planting.table].insert(Comparable(value));
   }
-  if (!bare) planting_.erase(table);
 }
 
 /// The row of `table` that has `key`, if it is there.
