@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <map>
+#include <utility>
 
 #include "host/connection/connection.h"
 #include "host/platform/clock.h"
@@ -18,6 +19,7 @@ namespace {
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 constexpr std::string_view kLockNotAvailable = "55P03";
+constexpr std::string_view kBegin = "BEGIN";
 /// How often a wait for the server looks whether the operator asked the work to stop.
 constexpr std::chrono::milliseconds kWatchSlice(50);
 
@@ -56,10 +58,11 @@ class PostgreSqlConnection final : public Connection {
  public:
   explicit PostgreSqlConnection(DatabaseUrl url) : url_(std::move(url)) { Open(); }
 
-  void Execute(const Statement& statement) override { Run(statement.sql); }
-  Rows Query(const std::string& sql) override { return ReadAll(Run(sql)); }
+  void Execute(const Statement& statement) override { Run(AfterBegin(statement.sql)); }
+  Rows Query(const std::string& sql) override { return ReadAll(Run(AfterBegin(sql))); }
 
   Rows Lookup(const std::string& sql, const std::string& name) override {
+    if (beginPending_) return Pipelined(std::array{Question{sql, name}}).front();
     const char* parameter = name.c_str();
     Sent(PQsendQueryPrepared(handle_.get(), Prepared(sql).c_str(), 1, &parameter, nullptr, nullptr, 0));
     return ReadAll(Checked(LastResult()));
@@ -69,16 +72,22 @@ class PostgreSqlConnection final : public Connection {
     return Pipelined(questions);
   }
 
-  void Begin() override { Run("BEGIN"); }
+  // A BEGIN waits for the transaction's first statement and goes to the server in its round trip, ahead of it: the
+  // server gets the same statements in the same order, one answer sooner. The server runs nothing of a query string
+  // after a statement that failed, so a failed BEGIN is reported as itself and the statement is not run.
+  void Begin() override {
+    if (beginPending_) Run(AfterBegin(""));
+    beginPending_ = true;
+  }
 
   void Commit() override {
     // The server answers the COMMIT of a failed transaction by rolling back, and calls that a success.
-    if (PQcmdStatus(Run("COMMIT").get()) != std::string_view("COMMIT")) {
+    if (PQcmdStatus(Run(AfterBegin("COMMIT")).get()) != std::string_view("COMMIT")) {
       throw DatabaseError("the transaction had failed and was rolled back", "25P02");
     }
   }
 
-  void Rollback() override { Run("ROLLBACK"); }
+  void Rollback() override { Run(AfterBegin("ROLLBACK")); }
 
   bool IsAlive() override {
     if (PQstatus(handle_.get()) != CONNECTION_OK) return false;
@@ -94,7 +103,10 @@ class PostgreSqlConnection final : public Connection {
     return handle_ && PQstatus(handle_.get()) == CONNECTION_OK;
   }
 
-  void Close() override { handle_.reset(); }
+  void Close() override {
+    beginPending_ = false;
+    handle_.reset();
+  }
   void Reopen() override { Open(); }
 
  private:
@@ -107,6 +119,7 @@ class PostgreSqlConnection final : public Connection {
     const char* const keys[] = {"dbname", "password", "client_encoding", nullptr};
     const char* const values[] = {url_.target.c_str(), url_.password.c_str(), "UTF8", nullptr};
     prepared_.clear();
+    beginPending_ = false;
     handle_.reset(PQconnectStartParams(keys, values, 1));
     Connected();
     PQsetNoticeProcessor(
@@ -119,11 +132,21 @@ class PostgreSqlConnection final : public Connection {
         " SET lock_timeout = '10s'; SET client_connection_check_interval = 100");
   }
 
-  // In pipeline mode everything goes out together, and the server answers one after another.
+  /// `sql` as the server is to get it: after the BEGIN that waits for it, if one does. Empty, the BEGIN alone.
+  std::string AfterBegin(const std::string& sql) {
+    if (!std::exchange(beginPending_, false)) return sql;
+    return sql.empty() ? std::string(kBegin) : fmt::format("{};\n{}", kBegin, sql);
+  }
+
+  // In pipeline mode everything goes out together, and the server answers one after another; a pending BEGIN goes
+  // first, and the server skips what follows a failed one.
   std::vector<Rows> Pipelined(std::span<const Question> questions) {
     for (const Question& question : questions) Prepared(question.sql);
     PGconn* const connection = handle_.get();
     bool sent = PQenterPipelineMode(connection) != 0;
+    bool beginAnswered = !std::exchange(beginPending_, false);
+    sent = sent && (beginAnswered ||
+                    PQsendQueryParams(connection, kBegin.data(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0);
     for (const Question& question : questions) {
       const char* parameter = question.name.c_str();
       sent = sent &&
@@ -149,6 +172,10 @@ class PostgreSqlConnection final : public Connection {
       }
       if (status == PGRES_PIPELINE_ABORTED) continue;
       try {
+        if (!std::exchange(beginAnswered, true)) {
+          Checked(result.release());
+          continue;
+        }
         answers.push_back(ReadAll(Checked(result.release())));
       } catch (...) {
         if (!failure) failure = std::current_exception();
@@ -306,6 +333,8 @@ class PostgreSqlConnection final : public Connection {
   const Waits waits_ = Waits::FromSettings();
   std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
   std::map<std::string, std::string> prepared_;
+  /// Begin was called, and its BEGIN not yet sent.
+  bool beginPending_ = false;
 };
 
 }  // namespace

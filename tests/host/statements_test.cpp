@@ -6,6 +6,7 @@
 #include "tests/support/database_test.h"
 #include "tests/support/interruption.h"
 #include "tests/support/servers.h"
+#include "tests/support/snapshot.h"
 
 namespace hublo::test {
 namespace {
@@ -219,6 +220,50 @@ TEST(PostgreSqlErrors, KeepTheServersDetailAndHint) {
               HasSubstr("duplicate key value violates unique constraint \"t_pkey\"; Key (id)=(1) already exists."));
   EXPECT_THAT(ErrorOf([&] { connection->Query("SELECT NADA(1)"); }),
               HasSubstr("function nada(integer) does not exist; No function matches"));
+}
+
+// The BEGIN goes out with whatever comes first in the transaction, and so encloses it: a setting made for the
+// transaction alone lasts until its end. What fails says its own words, a BEGIN that fails too.
+TEST(PostgreSqlTransactions, BeginWithTheFirstCallEnclosesItAndFailuresAreTheirOwn) {
+  const auto database = Database::Empty(TTipoCon::PostgreSQL);
+  const auto connection = database->Connect();
+  connection->Execute("CREATE TABLE T (ID INTEGER PRIMARY KEY)");
+  connection->Execute("INSERT INTO T VALUES (1)");
+  constexpr const char* kMark = "SELECT set_config('hublo.first', $1, true)";
+  const auto marked = [&] { return Render(connection->Query("SELECT current_setting('hublo.first', true)")); };
+  const std::pair<std::string, std::function<void(const std::string&)>> kFirstCalls[] = {
+      {"Execute",
+       [&](const std::string& mark) { connection->Execute(texto::StringReplace(kMark, "$1", "'" + mark + "'")); }},
+      {"Query",
+       [&](const std::string& mark) { connection->Query(texto::StringReplace(kMark, "$1", "'" + mark + "'")); }},
+      {"Lookup", [&](const std::string& mark) { connection->Lookup(kMark, mark); }},
+      {"LookupAtOnce",
+       [&](const std::string& mark) {
+         const std::vector<host::Question> questions = {{"SELECT $1::text", "um"}, {kMark, mark}};
+         connection->LookupAtOnce(questions);
+       }},
+  };
+  for (const auto& [first, call] : kFirstCalls) {
+    connection->Begin();
+    call(first);
+    EXPECT_THAT(marked(), ElementsAre(first));
+    connection->Rollback();
+    EXPECT_THAT(marked(), Not(ElementsAre(first)));
+
+    connection->Begin();
+    EXPECT_THAT(ErrorOf([&] { connection->Execute("INSERT INTO T VALUES (1)"); }), HasSubstr("t_pkey")) << first;
+    connection->Begin();
+    try {
+      call(first);
+      ADD_FAILURE() << first << " ran in a failed transaction";
+    } catch (const host::DatabaseError& error) {
+      EXPECT_EQ(error.SqlState(), "25P02") << first;
+    }
+    connection->Rollback();
+  }
+  connection->Begin();
+  connection->Commit();
+  EXPECT_THAT(Render(connection->Query("SELECT COUNT(*) FROM T")), ElementsAre("1"));
 }
 
 TEST(FirebirdTables, TakeOneTransactionEach) {
