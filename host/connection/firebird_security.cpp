@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "framework/firebird.h"
 #include "host/connection/connection.h"
@@ -86,14 +88,30 @@ class Service {
     parameters.Add(isc_spb_user_name, login.usuario);
     parameters.Add(isc_spb_password, login.senha);
     Status status;
+    const std::set<ino_t> before = host::OpenLines();
     Answered(host::Waits::Kind::Connect, [&] {
       isc_service_attach(status, 0, NomeDoServico(server).c_str(), &handle_, parameters.Size(), parameters.Bytes());
     });
+    // The requests go on the lines that the attach opened, which a bound made later would not count as its own.
+    std::ranges::set_difference(host::OpenLines(), before, std::inserter(lines_, lines_.end()));
     status.Check();
   }
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
-  ~Service() { isc_service_detach(Status(), &handle_); }
+  /// Where `Detach` was not reached, as on a failure, whose message is already on its way.
+  ~Service() {
+    if (handle_ == 0) return;
+    const host::CutLinesAfter bound(waits_.reply, Awaited(), lines_);
+    isc_service_detach(Status(), &handle_);
+  }
+
+  /// The server answers a detach as well, and may not.
+  void Detach() {
+    Status status;
+    Answered(host::Waits::Kind::Reply, [&] { isc_service_detach(status, &handle_); });
+    handle_ = 0;
+    status.Check();
+  }
 
   /// Gives the action's output. The action runs on its own, so only reading that to the end tells how it went.
   std::string Run(const std::string& request) {
@@ -119,19 +137,25 @@ class Service {
  private:
   template <class Call>
   void Answered(host::Waits::Kind kind, Call call) {
-    const host::CutLinesAfter bound(waits_.Of(kind), fmt::format("the service manager at {} to answer", server_));
+    const host::CutLinesAfter bound(waits_.Of(kind), Awaited(), lines_);
     call();
     if (bound.Expired()) throw waits_.NoAnswer(server_, kind);
   }
 
+  std::string Awaited() const { return fmt::format("the service manager at {} to answer", server_); }
+
   std::string server_;
   const host::Waits waits_ = host::Waits::FromSettings();
   isc_svc_handle handle_ = 0;
+  std::set<ino_t> lines_;
 };
 
 /// The request is built, and so checked, before the service is attached: one that is refused sends nothing.
 std::string Ask(const std::string& server, const Login& login, const std::string& request) {
-  return Service(server, login).Run(request);
+  Service service(server, login);
+  std::string output = service.Run(request);
+  service.Detach();
+  return output;
 }
 
 std::vector<UsuarioDoServidor> Users(const std::string& output) {
@@ -153,7 +177,7 @@ std::vector<UsuarioDoServidor> Users(const std::string& output) {
 }  // namespace
 
 void host::ReachServiceManager(const std::string& server, const Login& login) {
-  Service(server, login);
+  Service(server, login).Detach();
 }
 
 void TIBSecurityService::AddUser(const UsuarioDoServidor& usuario) const {

@@ -37,21 +37,22 @@ std::map<ino_t, int> NetworkLines() {
   return lines;
 }
 
-std::set<ino_t> Numbers(const std::map<ino_t, int>& lines) {
+}  // namespace
+
+std::set<ino_t> OpenLines() {
   std::set<ino_t> numbers;
-  for (const auto& line : lines) numbers.insert(line.first);
+  for (const auto& line : NetworkLines()) numbers.insert(line.first);
   return numbers;
 }
 
-}  // namespace
-
-CutLinesAfter::CutLinesAfter(std::chrono::milliseconds bound, std::string awaited)
-    : before_(Numbers(NetworkLines())),
+CutLinesAfter::CutLinesAfter(std::chrono::milliseconds bound, std::string awaited, std::set<ino_t> theirs)
+    : before_(OpenLines()),
+      theirs_(std::move(theirs)),
       watchdog_(
           bound,
           [this](Watchdog::Cause) {
             for (const auto& [number, descriptor] : NetworkLines()) {
-              if (!before_.contains(number)) shutdown(descriptor, SHUT_RDWR);
+              if (!before_.contains(number) || theirs_.contains(number)) shutdown(descriptor, SHUT_RDWR);
             }
           },
           std::move(awaited)) {}

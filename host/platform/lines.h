@@ -9,12 +9,17 @@
 
 namespace hublo::host {
 
+/// The network connections that this process holds now, by the number of their socket.
+std::set<ino_t> OpenLines();
+
 /// Bounds a call into a client library that waits on its server without a bound of its own: once `bound` has passed,
 /// or a stop has come, the network connections that this process opened since this object was made are cut, as a
-/// server that went away would cut them, and the call fails. `awaited` is as a `Watchdog` takes it.
+/// server that went away would cut them, and the call fails. A call on a connection made before, such as a request
+/// on an attached service, names that connection's lines as `theirs`, which are cut as well. `awaited` is as a
+/// `Watchdog` takes it.
 class CutLinesAfter {
  public:
-  CutLinesAfter(std::chrono::milliseconds bound, std::string awaited);
+  CutLinesAfter(std::chrono::milliseconds bound, std::string awaited, std::set<ino_t> theirs = {});
   CutLinesAfter(const CutLinesAfter&) = delete;
   CutLinesAfter& operator=(const CutLinesAfter&) = delete;
 
@@ -23,6 +28,7 @@ class CutLinesAfter {
 
  private:
   std::set<ino_t> before_;
+  std::set<ino_t> theirs_;
   Watchdog watchdog_;
 };
 

@@ -3,8 +3,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "framework/firebird.h"
@@ -234,6 +237,95 @@ TEST(ServiceManager, IsWaitedForWithinTheBoundsOfEveryConnection) {
         testing::ExitedWithCode(0),
         "^the server at 127.0.0.1 did not answer the connection within 1 seconds; HUBLODB_CONNECT_TIMEOUT sets how long "
         "to wait$");
+  }
+}
+
+/// Passes the connections to the tests' Firebird server on until the server has sent `passed` chunks, and then holds
+/// them open without passing another byte, as a server that hangs midway does. It runs in a process of its own, which
+/// no bound of the process under test can cut.
+class HoldingRelay {
+ public:
+  explicit HoldingRelay(int passed) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 4) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("the relay could not listen");
+    }
+    port = ntohs(address.sin_port);
+    sockaddr_in server = address;
+    server.sin_port = htons(static_cast<std::uint16_t>(FirebirdPort()));
+    relay_ = fork();
+    if (relay_ != 0) {
+      close(listener);
+      return;
+    }
+    // Only system calls from here on, as the process that forked may have had other threads. It holds none of that
+    // process's files, such as the pipe that a death test reads to its end, and ends with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    close_range(0, static_cast<unsigned>(listener) - 1, 0);
+    close_range(static_cast<unsigned>(listener) + 1, ~0U, 0);
+    const int client = accept(listener, nullptr, nullptr);
+    const int upstream = socket(AF_INET, SOCK_STREAM, 0);
+    if (connect(upstream, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) _exit(2);
+    pollfd ends[] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
+    char bytes[65536];
+    for (int chunks = 0; chunks < passed && poll(ends, 2, -1) > 0;) {
+      for (int from = 0; from < 2; ++from) {
+        if ((ends[from].revents & (POLLIN | POLLHUP)) == 0) continue;
+        const ssize_t read = recv(ends[from].fd, bytes, sizeof bytes, 0);
+        if (read <= 0 || send(ends[1 - from].fd, bytes, static_cast<std::size_t>(read), MSG_NOSIGNAL) != read) _exit(0);
+        if (from == 1) ++chunks;
+      }
+    }
+    for (;;) pause();
+  }
+  HoldingRelay(const HoldingRelay&) = delete;
+  HoldingRelay& operator=(const HoldingRelay&) = delete;
+  ~HoldingRelay() {
+    kill(relay_, SIGKILL);
+    waitpid(relay_, nullptr, 0);
+  }
+
+  int port = 0;
+
+ private:
+  pid_t relay_ = 0;
+};
+
+// A server that takes the service's connection and then stops answering, on a request or on the detach: each call ends
+// within its bound, with the message that every connection gives.
+TEST(ServiceManager, AServerThatStopsAnsweringMidwayIsGivenUpWithinTheBound) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The server's answers to the connection, the login and the attach.
+  constexpr int kAttached = 4;
+  const HoldingRelay relay(kAttached);
+  const std::string server = Format("127.0.0.1/%d", relay.port);
+  const TIBSecurityService held(server, {"SYSDBA", kPassword});
+  const std::pair<const char*, std::function<void()>> kCalls[] = {
+      {"users", [&] { held.DisplayUsers(); }},
+      {"detach",
+       [&] {
+         host::ReachServiceManager(server, {"SYSDBA", kPassword});
+       }},
+  };
+  for (const auto& [name, call] : kCalls) {
+    SCOPED_TRACE(name);
+    EXPECT_EXIT(
+        {
+          host::CatchStopSignals();
+          setenv("HUBLODB_CONNECT_TIMEOUT", "1", 1);
+          setenv("HUBLODB_REPLY_TIMEOUT", "1", 1);
+          const auto start = std::chrono::steady_clock::now();
+          std::cerr << ErrorOf(call);
+          _exit(std::chrono::steady_clock::now() - start < std::chrono::seconds(5) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        "^the server at 127.0.0.1 did not answer a request within 1 seconds; HUBLODB_REPLY_TIMEOUT sets how long to "
+        "wait$");
   }
 }
 
