@@ -67,6 +67,8 @@ struct Watch {
   std::atomic<bool> requested = false;
   std::atomic<bool> takenUp = false;
   std::atomic<bool> starterEnded = false;
+  /// Every stop that came, the first and each further one, which ends a wait for the reader.
+  std::atomic<int> stopsSeen = 0;
 };
 
 Watch& TheWatch() {
@@ -120,6 +122,7 @@ void ClaimTheEnd() {
 }
 
 void OnStop(Watch& watch, StopCause cause) {
+  ++watch.stopsSeen;
   std::unique_lock lock(watch.mutex);
   if (watch.toWorker >= 0 && cause.signal != 0) return PassOnToWorker(watch, cause.signal);
   if (!watch.worker && (watch.safePoints == 0 || watch.endOnStop > 0 || watch.requested)) {
@@ -174,6 +177,7 @@ void WatchForStops() {
     if (watched[2].revents != 0) {
       char byte = 0;
       if (read(watch.fromStarter, &byte, 1) == 1) {
+        ++watch.stopsSeen;
         const std::lock_guard lock(watch.mutex);
         NoteStop(watch, {.signal = byte});
       } else {
@@ -277,6 +281,10 @@ void ThrowIfStopped() {
 bool StopPending() {
   const Watch& watch = TheWatch();
   return watch.requested && !watch.takenUp;
+}
+
+int StopsSeen() {
+  return TheWatch().stopsSeen;
 }
 
 std::optional<StopCause> TakeUpStop() {
