@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "framework/util.h"
 #include "host/platform/environment.h"
@@ -141,6 +143,9 @@ struct Standing {
   host::EndAsStopped(cause);
 }
 
+/// What a command that succeeded leaves, said where a signal ends the wait for a reader that has not taken its output.
+std::string finished = "the command finished";
+
 void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::string>& fromText,
                     const std::optional<std::string>& toText) {
   const Chain chain;
@@ -184,6 +189,7 @@ void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::strin
     throw;
   }
   std::cout << "The database is " << (already ? "already " : "") << "at release " << target.Text() << ".\n";
+  finished = Format("the upgrade finished, and the database is at release %s", target.Text());
 }
 
 int Fail(int exitCode, std::string_view message) {
@@ -291,9 +297,21 @@ int main(int argc, char** argv) {
   }
   // Everything is let go of by now. A stop that comes meanwhile ends the wait. A write that failed, even the last, is a
   // failure, as the lines that it held are lost; a signal, or a reader that has gone, ends the process as it does.
-  host::AwaitReader(exitCode == 0 ? host::Ending::Done : host::Ending::Early);
+  {
+    // After a success, a signal is only noted, so that the run can say that it finished before it ends by it.
+    std::optional<host::StopAtSafePoints> noted;
+    if (exitCode == 0) noted.emplace("");
+    host::AwaitReader(exitCode == 0 ? host::Ending::Done : host::Ending::Early);
+  }
   if (const auto stop = host::AcknowledgeStop()) {
-    if (stop->writeError != 0) runner::Fail(runner::kFailure, stop->Text());
+    if (stop->writeError != 0) {
+      runner::Fail(runner::kFailure, stop->Text());
+    } else if (exitCode == 0 && stop->signal != SIGPIPE) {
+      // A reader that has gone wanted no more, as with head; an operator who sent a signal must not take the run for
+      // a stopped one.
+      runner::Fail(exitCode, hublo::Format("%s; output that its reader had not taken was left unwritten (%s)",
+                                           runner::finished, stop->Text()));
+    }
     host::EndAsStopped(*stop);
   }
   return exitCode;

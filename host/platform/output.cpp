@@ -176,9 +176,12 @@ void AwaitReader(Ending ending) {
   if (writer == nullptr) return;
   const auto until = ending == Ending::Done ? std::chrono::steady_clock::time_point::max()
                                             : std::chrono::steady_clock::now() + kEarlyEndWait;
+  // A stop ends the wait of a run that is done; a further one, that of a run that is ending anyway.
+  const int stopsBefore = StopsSeen();
+  const auto cut = [&] { return ending == Ending::Done ? StopPending() : StopsSeen() != stopsBefore; };
   Writer& state = TheWriter();
   std::unique_lock lock(state.mutex);
-  while (!Idle(state) && std::chrono::steady_clock::now() < until && !(ending == Ending::Done && StopPending())) {
+  while (!Idle(state) && std::chrono::steady_clock::now() < until && !cut()) {
     state.changed.wait_for(lock, kStopLook);
   }
 }

@@ -17,7 +17,7 @@ void WriteError(std::string_view text);
 enum class Ending {
   /// Nothing is held any more, and the reader is waited for as long as it takes, or until a stop comes.
   Done,
-  /// A failure or a stop, which waits for the reader a few moments only.
+  /// A failure or a stop, which waits for the reader a few moments only, or until a further stop comes.
   Early,
 };
 void AwaitReader(Ending ending);

@@ -68,6 +68,8 @@ struct Watch {
   std::atomic<bool> requested = false;
   std::atomic<bool> acknowledged = false;
   std::atomic<bool> starterEnded = false;
+  /// Every stop that came, the first and each further one, which ends a wait for the reader.
+  std::atomic<int> stopsSeen = 0;
 };
 
 Watch& TheWatch() {
@@ -153,6 +155,7 @@ StopCourse CourseOf(const Watch& watch, const StopCause& cause) {
 }
 
 void OnStop(Watch& watch, StopCause cause) {
+  ++watch.stopsSeen;
   std::unique_lock lock(watch.mutex);
   switch (CourseOf(watch, cause)) {
     case StopCourse::PassOn:
@@ -212,6 +215,7 @@ void WatchForStops() {
     if (watched[2].revents != 0) {
       char byte = 0;
       if (read(watch.fromStarter, &byte, 1) == 1) {
+        ++watch.stopsSeen;
         const std::lock_guard lock(watch.mutex);
         NoteStop(watch, {.signal = byte});
       } else {
@@ -314,6 +318,10 @@ void ThrowIfStopped() {
 
 bool StopPending() {
   return Unacknowledged(TheWatch());
+}
+
+int StopsSeen() {
+  return TheWatch().stopsSeen;
 }
 
 std::optional<StopCause> AcknowledgeStop() {

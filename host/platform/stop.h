@@ -83,6 +83,8 @@ class EndOnStop {
 void ThrowIfStopped();
 /// Whether ThrowIfStopped would raise.
 bool StopPending();
+/// How many stops have come so far: a wait that a further one must end watches it grow.
+int StopsSeen();
 /// The stop that came, if any, which this acknowledges: from now on the work can tidy up, as safe points let it pass.
 std::optional<StopCause> AcknowledgeStop();
 /// A stop, as a signal would be, when a write to standard output or error failed with `error`: SIGPIPE where nobody

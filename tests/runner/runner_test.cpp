@@ -201,6 +201,47 @@ TEST_P(Runner, AStopSaysWhereTheDatabaseStandsAndIsTakenUp) {
   EXPECT_THAT(Recorded(), ElementsAre(BuiltChain().Newest().Text()));
 }
 
+// A signal while the run waits for a reader that does not read ends the wait: after a success with words that say the
+// upgrade finished, and after a stop at once on a second signal, with the stop's own words.
+TEST_P(Runner, ASignalEndsTheWaitForAStalledReaderSayingWhatTheRunDid) {
+  OpenBefore(AfterSteps(1).Text());
+  session.reset();
+  const StalledReader reader;
+  const auto started = [&] {
+    return Process({{"bash", "-c",
+                     Format("exec %s --database %s upgrade > %s", (host::ProgramFolder() / "hublodb").string(),
+                            database->Url(), reader.path.string())}});
+  };
+  const std::string newest = BuiltChain().Newest().Text();
+  {
+    Process run = started();
+    while (RecordedIn(*database) != BuiltChain().Newest()) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(100)));
+    ASSERT_FALSE(run.Wait(std::chrono::milliseconds(500))) << "the output fitted in the pipe";
+    run.Signal(SIGINT);
+    const auto ended = run.Wait(std::chrono::seconds(10));
+    if (!ended) run.KillWithChildren();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->signal, SIGINT);
+    EXPECT_THAT(ended->err, HasSubstr(Format("the upgrade finished, and the database is at release %s; output that "
+                                             "its reader had not taken was left unwritten (SIGINT)",
+                                             newest)));
+  }
+  OpenBefore(AfterSteps(1).Text());
+  session.reset();
+  Process run = started();
+  ASSERT_FALSE(run.Wait(std::chrono::milliseconds(1500)));
+  run.Signal(SIGINT);
+  ASSERT_FALSE(run.Wait(std::chrono::milliseconds(500)));
+  run.Signal(SIGINT);
+  const auto second = std::chrono::steady_clock::now();
+  const auto ended = run.Wait(std::chrono::seconds(10));
+  if (!ended) run.KillWithChildren();
+  ASSERT_TRUE(ended);
+  EXPECT_LT(std::chrono::steady_clock::now() - second, std::chrono::milliseconds(700)) << "the second signal waited";
+  EXPECT_EQ(ended->signal, SIGINT);
+  EXPECT_THAT(ended->err, HasSubstr("the upgrade was stopped; the database is at release "));
+}
+
 // Output that cannot be written stops the run at its first write, at a safe point as a stop does, and fails saying so.
 TEST_P(Runner, FailsWhenItsOutputCannotBeWritten) {
   OpenBefore(AfterSteps(1).Text());
