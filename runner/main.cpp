@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <csignal>
 #include <iostream>
 #include <optional>
 
@@ -306,7 +305,7 @@ int main(int argc, char** argv) {
   if (const auto stop = host::AcknowledgeStop()) {
     if (stop->writeError != 0) {
       runner::Fail(runner::kFailure, stop->Text());
-    } else if (exitCode == 0 && stop->signal != SIGPIPE) {
+    } else if (exitCode == 0 && !stop->ReaderGone()) {
       // A reader that has gone wanted no more, as with head; an operator who sent a signal must not take the run for
       // a stopped one.
       runner::Fail(exitCode, hublo::Format("%s; output that its reader had not taken was left unwritten (%s)",

@@ -249,6 +249,10 @@ void CatchStopSignals() {
   StartWatching(TheWatch());
 }
 
+bool StopCause::ReaderGone() const {
+  return signal == SIGPIPE;
+}
+
 std::string StopCause::Text() const {
   if (signal != 0) return SignalName(signal);
   return std::string("standard output cannot be written: ") + std::strerror(writeError);

@@ -26,6 +26,8 @@ struct StopCause {
 
   /// "SIGINT", or "standard output cannot be written: No space left on device".
   std::string Text() const;
+  /// Whether the reader of standard output went away, as with head.
+  bool ReaderGone() const;
 };
 
 /// The work met a safe point after a stop came.
