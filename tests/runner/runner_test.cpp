@@ -698,6 +698,11 @@ TEST(StoppedRunOnAFile, LeavesItWholeSaysWhereItStandsAndIsTakenUp) {
       ASSERT_TRUE(recorded);
       if (outcome->err.find("stopped before it began") != std::string::npos) {
         EXPECT_EQ(*recorded, from);
+      } else if (outcome->err.find("the upgrade finished") != std::string::npos) {
+        // The work was done before the signal came, and only the reader was still awaited.
+        EXPECT_EQ(*recorded, target);
+        EXPECT_THAT(outcome->err,
+                    HasSubstr(Format("the upgrade finished, and the database is at release %s;", target.Text())));
       } else {
         EXPECT_THAT(outcome->err,
                     HasSubstr(Format("the database is at release %s, and the same command takes it up (%s)",
