@@ -388,13 +388,14 @@ TEST(RunnerWaits, AStopOnAPausedServerSaysForWhatItWaits) {
                                          "once\n"));
       const auto last = signals == 2 ? std::chrono::steady_clock::now() : stopped;
       if (signals == 2) run.Signal(SIGINT);
-      const auto outcome = run.Wait(signals == 2 ? std::chrono::seconds(1) : std::chrono::seconds(90));
+      // Where the pause caught the commit of a step's release, a second signal first waits up to 2 s for its answer.
+      const auto outcome = run.Wait(signals == 2 ? std::chrono::seconds(3) : std::chrono::seconds(90));
       const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - last);
       signalServer(*database, SIGCONT);
       ASSERT_TRUE(outcome) << "still running " << took.count() << " ms after the stop";
       EXPECT_EQ(outcome->signal, SIGINT) << outcome->err;
       EXPECT_THAT(outcome->err, Not(HasSubstr("another upgrade")));
-      EXPECT_LT(took, std::chrono::seconds(signals == 2 ? 1 : 15)) << outcome->err;
+      EXPECT_LT(took, std::chrono::seconds(signals == 2 ? 3 : 15)) << outcome->err;
       std::cout << url << ", " << signals << " signals: ended " << took.count() << " ms after the last\n";
       const Outcome next = test::Run({upgrade});
       EXPECT_EQ(next.exitCode, 0) << next.err;
