@@ -130,7 +130,8 @@ TEST(TemporaryCopy, IsRemovedHoweverTheRunnerIsStopped) {
   }
 }
 
-/// A folder for the runner's private folders, as the row of PrivateFolder's table makes it.
+/// A folder in which the runner is to make a private folder: the temporary folder, for create-empty's metadata backup
+/// and status's copy, and that of a backup's target.
 struct Parent {
   const char* what;
   fs::perms mode;
@@ -140,8 +141,6 @@ struct Parent {
   std::string_view fault;
 };
 
-/// The folder that the stand-in for gbak takes its name from: create-empty's metadata backup, or the one beside a
-/// backup's target.
 const Parent kParents[] = {
     {"open to all", fs::perms::all, Parent::Owner::ThisUser, Parent::Holder::Safe,
      "may be written by other users and is not sticky"},
