@@ -68,8 +68,61 @@ bool host::IsReadOnlyFile(const fs::path& file) {
   return access(file.c_str(), W_OK) != 0 || (fs::status(file).permissions() & kWritable) == fs::perms::none;
 }
 
-host::PrivateFolder::PrivateFolder(const fs::path& parent, const std::string& prefix) {
-  std::string name = (parent / (prefix + "XXXXXX")).string();
+namespace {
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+/// A folder in which another user could rename what this user made there, and why.
+struct OpenFolder {
+  fs::path folder;
+  const char* why;
+};
+
+/// The first of `folder` (a path without links) and the folders that hold it in which another user could rename an
+/// entry: one that is neither this user's nor the superuser's, or that others may write and that is not sticky (in a
+/// sticky folder only an entry's owner and the folder's may rename the entry). Rights that an access list gives others
+/// show in the group's bits, which are its mask.
+std::optional<OpenFolder> OpenToOthers(const fs::path& folder) {
+  for (fs::path each = folder;; each = each.parent_path()) {
+    struct stat status {};
+    if (lstat(each.c_str(), &status) != 0) {
+      throw std::system_error(errno, std::generic_category(), "stat " + each.string());
+    }
+    if (status.st_uid != 0 && status.st_uid != geteuid()) return OpenFolder{each, "is another user's"};
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0) {
+      return OpenFolder{each, "may be written by other users and is not sticky"};
+    }
+    if (each == each.parent_path()) return std::nullopt;
+  }
+}
+
+}  // namespace
+
+host::PrivateFolder::PrivateFolder()
+    : PrivateFolder(fs::temp_directory_path(), "hublo-", "the folder for temporary files",
+                    "set TMPDIR to a folder of your own") {}
+
+host::PrivateFolder::PrivateFolder(const fs::path& file)
+    : PrivateFolder(FolderOf(file), "." + file.filename().string() + ".hublodb-",
+                    Format("the folder of %s", file.string()), "give a name in a folder of your own") {}
+
+host::PrivateFolder::PrivateFolder(const fs::path& parent, const std::string& prefix, const std::string& what,
+                                   const std::string& instead) {
+  std::error_code missing;
+  // Every link followed once, so that none that another user could change is followed again.
+  const fs::path folder = fs::canonical(parent, missing);
+  if (missing) throw std::system_error(missing, parent.string());
+  if (const auto open = OpenToOthers(folder)) {
+    const std::string fault =
+        open->folder == folder ? open->why : Format("is in %s, which %s", open->folder.string(), open->why);
+    throw Erro(
+        Format("%s, %s, %s, so another user could put a folder of their own in place of the one that the "
+               "runner writes in; %s",
+               what, parent.string(), fault, instead));
+  }
+  std::string name = (folder / (prefix + "XXXXXX")).string();
   // Made with the rights of its owner alone, so that nobody else can put a file of theirs in it.
   if (mkdtemp(name.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp " + name);
   path_ = name;
@@ -87,19 +140,8 @@ host::PrivateCopy::PrivateCopy(const fs::path& file) : path_(folder_.Path() / fi
   fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
 }
 
-namespace {
-
-fs::path FolderOf(const fs::path& file) {
-  return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-}  // namespace
-
 host::FileBeside::FileBeside(const fs::path& target, Existing existing)
-    : target_(target),
-      existing_(existing),
-      folder_(FolderOf(target), "." + target.filename().string() + ".hublodb-"),
-      path_(folder_.Path() / target.filename()) {
+    : target_(target), existing_(existing), folder_(target), path_(folder_.Path() / target.filename()) {
   if (fs::is_symlink(target)) {
     throw Erro(Format("%s is a symbolic link, and the file that it points to is not written over", target.string()));
   }

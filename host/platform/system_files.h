@@ -23,13 +23,16 @@ void TakeFromPrograms(int descriptor);
 /// refuses. Not for a name that is no file, such as an alias.
 bool IsReadOnlyFile(const std::filesystem::path& file);
 
-/// A new folder that only this user may enter, under a name that nobody had, in `parent` (by default the folder for
-/// temporary files, which other users may write in too). It is removed with all it holds with this object, and by a
-/// stop that ends the process at once.
+/// A new folder that only this user may enter, under a name that nobody had. It is removed with all it holds with this
+/// object, and by a stop that ends the process at once. Its mode keeps others out of it, but not from renaming it and
+/// putting a folder of theirs under its name: so it is refused, before anything is made, where another user could
+/// rename in its parent or in a folder that holds that.
 class PrivateFolder {
  public:
-  explicit PrivateFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path(),
-                         const std::string& prefix = "hublo-");
+  /// In the folder for temporary files.
+  PrivateFolder();
+  /// Beside `file`, to write it in first.
+  explicit PrivateFolder(const std::filesystem::path& file);
   PrivateFolder(const PrivateFolder&) = delete;
   PrivateFolder& operator=(const PrivateFolder&) = delete;
   ~PrivateFolder();
@@ -37,6 +40,10 @@ class PrivateFolder {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  /// `what` names `parent` in a refusal, and `instead` says what to do.
+  PrivateFolder(const std::filesystem::path& parent, const std::string& prefix, const std::string& what,
+                const std::string& instead);
+
   std::filesystem::path path_;
 };
 

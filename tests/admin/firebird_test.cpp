@@ -314,10 +314,10 @@ TEST_P(FirebirdAdmin, AMissingGbakIsToldOnce) {
 TEST(Gbak, GetsNoSwitchFromANameNorALoginOnItsCommandLineAndItsSilentFailureIsReported) {
   const StandIn gbak("gbak", "echo \"$ISC_USER $ISC_PASSWORD\" > \"$0.login\"; exit 4 # LI-V2.5.9.1 Firebird 2.5");
   const Outcome outcome = Admin("firebird:-novo.fdb", {"restore", "./b", "--service-manager", "--deactivate-indexes"});
-  // The database is made in a folder beside its name, which it takes once whole.
+  // The database is made in a folder beside its name, which it takes once whole; that folder is named from the root.
   EXPECT_THAT(gbak.Arguments(),
               testing::MatchesRegex(
-                  "-c\\|-z\\|-V\\|-I\\|\\./b\\|\\./\\.-novo\\.fdb\\.hublodb-.{6}/-novo\\.fdb\\|-PAGE_SIZE\\|8192\\|"));
+                  "-c\\|-z\\|-V\\|-I\\|\\./b\\|/.*/\\.-novo\\.fdb\\.hublodb-.{6}/-novo\\.fdb\\|-PAGE_SIZE\\|8192\\|"));
   EXPECT_EQ(gbak.Written(".login"), Format("SYSDBA %s\n", kPassword));
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_THAT(outcome.err, testing::ContainsRegex("fbclient.dll é 3.0.*esperava-se 2.5.9.1.*Restore: Error cod: 4"));

@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "host/platform/clock.h"
+#include "sample/sample.h"
 #include "tests/admin/admin_test.h"
+#include "tests/support/snapshot.h"
 
 namespace hublo::test {
 namespace {
@@ -126,6 +128,93 @@ TEST(TemporaryCopy, IsRemovedHoweverTheRunnerIsStopped) {
     runner.Ended();
     EXPECT_THAT(host::FilesIn(folder), IsEmpty());
   }
+}
+
+/// A folder in which the runner is to make a private folder: the temporary folder, for create-empty's metadata backup
+/// and status's copy, and that of a backup's target.
+struct Parent {
+  const char* what;
+  fs::perms mode;
+  enum class Owner { ThisUser, Other } owner;
+  enum class Holder { Safe, OpenToAll } holder;
+  /// What the refusal says of it; empty where the runner works there.
+  std::string_view fault;
+};
+
+const Parent kParents[] = {
+    {"open to all", fs::perms::all, Parent::Owner::ThisUser, Parent::Holder::Safe,
+     "may be written by other users and is not sticky"},
+    {"open to all, sticky", fs::perms::all | fs::perms::sticky_bit, Parent::Owner::ThisUser, Parent::Holder::Safe, ""},
+    {"this user's alone", fs::perms::owner_all, Parent::Owner::ThisUser, Parent::Holder::Safe, ""},
+    {"in one open to all", fs::perms::owner_all, Parent::Owner::ThisUser, Parent::Holder::OpenToAll,
+     "which may be written by other users and is not sticky"},
+    {"another user's", fs::perms::owner_all, Parent::Owner::Other, Parent::Holder::Safe, "is another user's"},
+};
+
+/// A user other than the one that runs the tests.
+constexpr const char* kOtherUser = "hublo-operador";
+
+// Once gbak has written in the runner's private folder, another user renames it aside and puts a folder of their own,
+// holding a backup of theirs, under its name: create-empty would restore their database, and a backup would take the
+// name with their file. Where they could, the runner refuses before it makes anything; elsewhere their rename fails.
+TEST(PrivateFolders, AreMadeOnlyWhereNoOtherUserCanSwapThem) {
+  if (geteuid() != 0) GTEST_SKIP() << "the tests act as another user only as the superuser";
+  if (test::Run({{"id", kOtherUser}}).exitCode != 0) test::RunOrThrow({{"useradd", "--create-home", kOtherUser}});
+  const auto source = Database::Empty(TTipoCon::Firebird);
+  const fs::path theirs = NewTempPath(".fbk");
+  {
+    const auto other = Database::Empty(TTipoCon::Firebird);
+    {
+      host::Session session(host::ParseUrl(other->Url()));
+      session.Execute("CREATE TABLE INTRUSO (SEGREDO VARCHAR(20))");
+      session.Commit();
+    }
+    Succeeded(Admin(other->Url(), {"backup", theirs}));
+    fs::permissions(theirs, fs::perms::others_read, fs::perm_options::add);
+  }
+  const auto readOnly = Database::Sample(TTipoCon::Firebird, runner::Release(sample::kRelease));
+  fs::permissions(readOnly->name, fs::perms::owner_read);
+
+  for (const Parent& row : kParents) {
+    SCOPED_TRACE(row.what);
+    const fs::path holder = NewTempPath();
+    fs::create_directory(holder);
+    if (row.holder == Parent::Holder::OpenToAll) fs::permissions(holder, fs::perms::all);
+    const fs::path parent = holder / "pasta";
+    fs::create_directory(parent);
+    fs::permissions(parent, row.mode);
+    if (row.owner == Parent::Owner::Other) test::RunOrThrow({{"chown", kOtherUser, parent}});
+    const StandIn gbak("gbak", Format(R"(PATH=${PATH#*:} gbak "$@"; ended=$?
+for word; do case "$word" in %s/*/*) made=$word;; esac; done
+if [ "$1" = -b ] && [ -n "$made" ]; then
+  runuser -u %s -- sh -c 'mv "${1%%/*}" "${1%%/*}.aside" && mkdir "${1%%/*}" && cp "$2" "$1"' - "$made" %s 2>/dev/null
+fi
+exit $ended)",
+                                      parent.string(), kOtherUser, theirs.string()));
+    const std::string tmpdir = "TMPDIR=" + parent.string();
+    const fs::path empty = NewTempPath();
+    fs::create_directory(empty);
+    const Outcome outcomes[] = {
+        Admin(source->Url(), {"create-empty", empty / "novo.fdb"}, {tmpdir}),
+        Admin(source->Url(), {"backup", parent / "copia.fbk"}),
+        Hublodb({{"--database", readOnly->Url(), "status"}, {tmpdir}}),
+    };
+    if (!row.fault.empty()) {
+      for (const Outcome& outcome : outcomes) ExpectFailure(outcome, std::string(row.fault));
+      EXPECT_THAT(outcomes[0].err, HasSubstr("set TMPDIR to a folder of your own"));
+      EXPECT_THAT(outcomes[1].err, HasSubstr("give a name in a folder of your own"));
+      EXPECT_THAT(host::FilesIn(empty), IsEmpty());
+      EXPECT_THAT(host::FilesIn(parent), IsEmpty());
+      continue;
+    }
+    for (const Outcome& outcome : outcomes) EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    const auto made = host::Connect(host::ParseUrl("firebird:" + (empty / "novo.fdb").string()));
+    EXPECT_THAT(Render(made->Query("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'INTRUSO'")),
+                ElementsAre("0"));
+    EXPECT_NE(ReadFile(parent / "copia.fbk"), ReadFile(theirs));
+    EXPECT_THAT(host::FilesIn(parent), ElementsAre(parent / "copia.fbk"));
+  }
+  fs::permissions(readOnly->name, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST(Gbak, GetsTheLoginsPasswordAndNoOtherSecret) {
