@@ -575,6 +575,10 @@ void DropFirebird(const DatabaseUrl& url) {
   FirebirdConnection(url, IfMissing::Fail, {}).Drop();
 }
 
+bool ShutDown(const DatabaseError& error) {
+  return error.HasCode({isc_shutdown});
+}
+
 std::optional<bool> FirebirdExists(const DatabaseUrl& url) {
   try {
     FirebirdConnection(url, IfMissing::Fail, {});
