@@ -63,7 +63,7 @@ constexpr std::chrono::milliseconds kPauseBeforeDropping(100);
 /// gbak's verbose word once it has made the new database. The server creates a database only where the name is free,
 /// so one that gbak made is the operation's own, and any other at that name is another's, made since the name was
 /// found free; nothing that the server records tells who made a database. Every restore is verbose.
-constexpr const char* kGbakCreated = "created database ";
+constexpr const char* kGbakCreated = "gbak:created database ";
 
 /// Where a Firebird client looks for a server whose port is not given.
 constexpr const char* kFirebirdPort = "3050";
@@ -338,7 +338,13 @@ class Administration {
     if (host::FirebirdExists(target) == true) throw Taken(name);
     const host::ListenToTools made(kGbakCreated);
     Attempt(
-        operation, [&] { make(name); },
+        operation,
+        [&] {
+          make(name);
+          // Through the service manager gbak ends well where the server's restore gave up midway, as on a backup that
+          // is cut short.
+          if (!host::FirebirdOnline(target)) throw Erro("the server did not finish it, and left it shut down");
+        },
         [&](const Farewell& farewell) {
           if (made.Heard()) return DropLeftOver(target, name, farewell);
           if (host::FirebirdExists(target) == false) return Format("nothing is left at %s", name);

@@ -175,7 +175,7 @@ Listening& TheListening() {
 void Hear(std::string_view line) {
   Listening& listening = TheListening();
   const std::lock_guard lock(listening.mutex);
-  if (listening.words && line.find(*listening.words) != std::string_view::npos) listening.heard = true;
+  if (listening.words && line.starts_with(*listening.words)) listening.heard = true;
 }
 
 void AppendLine(std::string& text, std::string_view line) {

@@ -4,8 +4,8 @@
 
 namespace hublo::host {
 
-/// While one lives, it hears whether a program started meanwhile prints a line that holds `words`: what a tool did,
-/// for work that must know it after the tool failed or was stopped, when nothing but the tool's word tells it.
+/// While one lives, it hears whether a program started meanwhile prints a line that begins with `words`: what a tool
+/// did, for work that must know it after the tool failed or was stopped, when nothing but the tool's word tells it.
 class ListenToTools {
  public:
   explicit ListenToTools(std::string words);

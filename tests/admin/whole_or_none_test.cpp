@@ -202,6 +202,13 @@ TEST_P(WholeOrNone, AWholeFileHasTheDatabasesRestrictionsAndAFailureIsToldInALin
   const Outcome outcome = Admin(url, {"restore", cut, failed});
   ExpectFailure(outcome, Format("the restore failed, and %s: Restore: ERROR: Backup incomplete\n", Left(failed)));
   EXPECT_FALSE(fs::exists(failed));
+  // The server's own restore gives up without a word to gbak, which ends well.
+  if (where == Where::Server) {
+    ExpectFailure(
+        Admin(url, {"restore", cut, failed, "--service-manager"}),
+        Format("the restore failed, and %s: the server did not finish it, and left it shut down\n", Left(failed)));
+    EXPECT_FALSE(fs::exists(failed));
+  }
 
   // A link in the place of the backup would have gbak write over the file that it points to.
   const fs::path link = NewTempPath(".fbk"), pointed = NewTempPath();
