@@ -92,7 +92,6 @@ class WholeOrNone : public testing::TestWithParam<Where> {
   const Where where = GetParam();
   const std::string url = UrlOf(where, Source(where));
 };
-
 INSTANTIATE_TEST_SUITE_P(, WholeOrNone, testing::Values(Where::Embedded, Where::Server), [](const auto& info) {
   return info.param == Where::Embedded ? "FirebirdEmbedded" : "FirebirdServer";
 });
