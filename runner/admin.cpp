@@ -17,6 +17,7 @@
 #include "host/platform/messages.h"
 #include "host/platform/stop.h"
 #include "host/platform/system_files.h"
+#include "host/platform/tools.h"
 #include "host/values/text.h"
 #include "runner/admin_plugin.h"
 #include "runner/usage.h"
@@ -58,6 +59,17 @@ namespace fs = std::filesystem;
 /// A server that has just lost a tool's attachment lets go of the database within moments.
 constexpr std::chrono::seconds kWaitToDrop(10);
 constexpr std::chrono::milliseconds kPauseBeforeDropping(100);
+
+/// gbak's verbose word once it has made the new database. The server creates a database only where the name is free,
+/// so one that gbak made is the operation's own, and any other at that name is another's, made since the name was
+/// found free; nothing that the server records tells who made a database. Every restore is verbose.
+constexpr const char* kGbakCreated = "gbak:created database ";
+
+/// Where a Firebird client looks for a server whose port is not given.
+constexpr const char* kFirebirdPort = "3050";
+
+/// Says what a stop that ends the run at once, while what is left of the target is being settled, leaves of it.
+using Farewell = std::function<void(const std::string& left)>;
 
 /// A tool's failure in a line or two: its own words for what went wrong, not all that it printed on the way, nor each
 /// time that it asked the same question of the input that it does not have.
@@ -107,9 +119,8 @@ class Administration {
 
   void Create() {
     Unused(options_.owner.has_value(), "--user", {TTipoCon::SqlServer, TTipoCon::PostgreSQL});
-    // The engine would blame the lock of the runner's own attachment.
-    std::error_code unknown;
-    if (url_.host.empty() && OnFile(options_.database) && fs::equivalent(options_.database, url_.target, unknown)) {
+    // The engine would blame the lock of the runner's own attachment, as another session's.
+    if (TheUrlsOwn(options_.database)) {
       throw Erro(Format("%s is the database that --database names, and create makes a new one", options_.database));
     }
     Connected<TCriarDataBase>("CriarDataBase")(nDMConexao, options_.database, Owner(), OwnerPassword());
@@ -146,7 +157,9 @@ class Administration {
             file.RestrictLike(url_.host.empty() ? std::optional<fs::path>(url_.target) : std::nullopt);
             file.Place();
           },
-          [&] { return Format(existed ? "%s is as it was" : "nothing is left at %s", options_.file); });
+          [&](const Farewell&) {
+            return Format(existed ? "%s is as it was" : "nothing is left at %s", options_.file);
+          });
     });
   }
 
@@ -280,6 +293,21 @@ class Administration {
     return url_.server == TTipoCon::Firebird && SepararServidor(name).servidor.empty();
   }
 
+  /// Whether the Firebird database `name`, as create takes it, is the one that the URL names.
+  bool TheUrlsOwn(const std::string& name) const {
+    if (url_.server != TTipoCon::Firebird) return false;
+    if (url_.host.empty()) {
+      std::error_code unknown;
+      return OnFile(name) && fs::equivalent(name, url_.target, unknown);
+    }
+    // create takes a name without a server as a file of this machine.
+    if (OnFile(name)) return false;
+    const host::DatabaseUrl named = OnServer(name);
+    const auto port = [](const host::DatabaseUrl& url) { return url.port.empty() ? kFirebirdPort : url.port; };
+    return host::ToUpper(named.host) == host::ToUpper(url_.host) && port(named) == port(url_) &&
+           fs::path(named.target).lexically_normal() == fs::path(url_.target).lexically_normal();
+  }
+
   /// The URL of the database `name` on the URL's server, for the same login.
   host::DatabaseUrl OnServer(const std::string& name) const {
     const NomeDeBanco parts = SepararServidor(name);
@@ -304,26 +332,59 @@ class Administration {
             make(file.Path().string());
             file.Place();
           },
-          [&] { return Format("nothing is left at %s", name); });
+          [&](const Farewell&) { return Format("nothing is left at %s", name); });
     }
     const host::DatabaseUrl target = OnServer(name);
-    const std::optional<bool> exists = host::FirebirdExists(target);
-    if (exists == true) throw Taken(name);
-    // Only a database that was not there before is the operation's own to drop.
-    const bool absent = exists.has_value();
+    if (host::FirebirdExists(target) == true) throw Taken(name);
+    const host::ListenToTools made(kGbakCreated);
     Attempt(
-        operation, [&] { make(name); }, [&] { return absent ? DropLeftOver(target, name) : Unknown(name); });
+        operation,
+        [&] {
+          make(name);
+          // Through the service manager gbak ends well where the server's restore gave up midway, as on a backup that
+          // is cut short.
+          if (!host::FirebirdOnline(target)) throw Erro("the server did not finish it, and left it shut down");
+        },
+        [&](const Farewell& farewell) {
+          if (made.Heard()) return DropLeftOver(target, name, farewell);
+          if (host::FirebirdExists(target) == false) return Format("nothing is left at %s", name);
+          return Format("gbak did not make %s, so what is there is left as it is", name);
+        });
   }
 
-  /// Drops what a restore left of the database on the server, and says what is left.
-  static std::string DropLeftOver(const host::DatabaseUrl& target, const std::string& name) {
-    for (const auto until = host::SteadyNow() + kWaitToDrop;;) {
+  /// Drops what gbak made of the database on the server, and says what is left. Through the service manager the
+  /// restore is the server's own work, which goes on when its client has gone and which the server offers no way to
+  /// stop: until it ends, the database is in the shutdown of a restore. The end is waited for as long as an answer of
+  /// the server is, saying so, and a stop ends the wait.
+  static std::string DropLeftOver(const host::DatabaseUrl& target, const std::string& name, const Farewell& farewell) {
+    const std::string restored =
+        Format("%s is still being restored by its server, which offers no way to stop that", name);
+    const std::string restoring = restored + ", and is left: drop it once the restore has ended";
+    const int stops = host::StopsSeen();
+    std::optional<std::chrono::steady_clock::time_point> restoredBy;
+    for (auto until = host::SteadyNow() + kWaitToDrop;;) {
       try {
         host::DropFirebird(target);
         return Format("what was made of %s is dropped", name);
       } catch (const host::DatabaseError& error) {
-        if (host::FirebirdExists(target) == false) return Format("nothing is left at %s", name);
-        if (host::SteadyNow() >= until) {
+        const auto now = host::SteadyNow();
+        if (host::ShutDown(error)) {
+          if (!restoredBy) {
+            const auto bound = host::Waits::FromSettings().reply;
+            restoredBy = now + bound;
+            std::cerr << Format(
+                             "hublodb: %s; waiting up to %d seconds for the restore to end, to drop what it made; a "
+                             "signal leaves it to the server and ends the run at once\n",
+                             restored, std::chrono::ceil<std::chrono::seconds>(bound).count())
+                      << std::flush;
+            farewell(restoring);
+          }
+          if (now >= *restoredBy || host::StopsSeen() > stops) return restoring;
+          // Once the restore has ended, its attachment goes within moments.
+          until = now + kWaitToDrop;
+        } else if (host::FirebirdExists(target) == false) {
+          return Format("nothing is left at %s", name);
+        } else if (now >= until) {
           return Format("%s is left in part on the server, and could not be dropped: %s", name, error.what());
         }
       }
@@ -331,14 +392,10 @@ class Administration {
     }
   }
 
-  static std::string Unknown(const std::string& name) {
-    return Format("the server did not say whether %s was there before, so whatever is there now is left", name);
-  }
-
   /// Runs `work`, after which `left` says what a stop or failure leaves of the target: a stop ends the process as
   /// its signal does, and a failure is told in the tool's own few words.
   static void Attempt(const char* operation, const std::function<void()>& work,
-                      const std::function<std::string()>& left) {
+                      const std::function<std::string(const Farewell&)>& left) {
     host::StopAtSafePoints stops(Format("the %s was stopped", operation));
     try {
       work();
@@ -350,7 +407,8 @@ class Administration {
       const auto stop = host::AcknowledgeStop();
       std::string what;
       try {
-        what = left();
+        what = left(
+            [&](const std::string& leaves) { stops.Farewell(Format("the %s was stopped; %s", operation, leaves)); });
       } catch (const std::exception& unknown) {
         what = Format("what is left of it could not be told: %s", unknown.what());
       }

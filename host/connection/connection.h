@@ -121,6 +121,11 @@ void DropFirebird(const DatabaseUrl& url);
 void ReachServiceManager(const std::string& server, const Login& login);
 /// Whether the database is there; nothing where the server cannot open it for another cause, such as the login.
 std::optional<bool> FirebirdExists(const DatabaseUrl& url);
+/// Whether a Firebird database refused a connection for being shut down, as a restore keeps it until it ends.
+bool ShutDown(const DatabaseError& error);
+/// Whether the database is open to all, as a restore leaves it only once it has finished: one that gives up midway
+/// leaves it shut down.
+bool FirebirdOnline(const DatabaseUrl& url);
 std::unique_ptr<Connection> ConnectPostgreSql(const DatabaseUrl& url);
 std::unique_ptr<Connection> ConnectOdbc(const DatabaseUrl& url);
 

@@ -575,6 +575,20 @@ void DropFirebird(const DatabaseUrl& url) {
   FirebirdConnection(url, IfMissing::Fail, {}).Drop();
 }
 
+bool ShutDown(const DatabaseError& error) {
+  return error.HasCode({isc_shutdown});
+}
+
+bool FirebirdOnline(const DatabaseUrl& url) {
+  try {
+    FirebirdConnection connection(url, IfMissing::Fail, {});
+    return connection.Query("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").values.at(0).at(0).AsInteger() == 0;
+  } catch (const DatabaseError& error) {
+    if (ShutDown(error)) return false;
+    throw;
+  }
+}
+
 std::optional<bool> FirebirdExists(const DatabaseUrl& url) {
   try {
     FirebirdConnection(url, IfMissing::Fail, {});

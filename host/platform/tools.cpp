@@ -11,12 +11,14 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "framework/plataforma.h"
 #include "host/platform/stop.h"
 #include "host/platform/system_files.h"
+#include "host/platform/tools.h"
 #include "host/values/text.h"
 
 namespace hublo {
@@ -158,6 +160,24 @@ class Tool {
   pid_t id_ = 0;
 };
 
+/// What a ListenToTools listens for, while one lives.
+struct Listening {
+  std::mutex mutex;
+  std::optional<std::string> words;
+  bool heard = false;
+};
+
+Listening& TheListening() {
+  static Listening listening;
+  return listening;
+}
+
+void Hear(std::string_view line) {
+  Listening& listening = TheListening();
+  const std::lock_guard lock(listening.mutex);
+  if (listening.words && line.starts_with(*listening.words)) listening.heard = true;
+}
+
 void AppendLine(std::string& text, std::string_view line) {
   if (!text.empty()) text += "\r\n";
   text += line;
@@ -175,6 +195,25 @@ void host::TakeFromPrograms(int descriptor) {
   Handed& handed = TheHanded();
   const std::lock_guard lock(handed.mutex);
   handed.descriptors.erase(descriptor);
+}
+
+host::ListenToTools::ListenToTools(std::string words) {
+  Listening& listening = TheListening();
+  const std::lock_guard lock(listening.mutex);
+  listening.words = std::move(words);
+  listening.heard = false;
+}
+
+host::ListenToTools::~ListenToTools() {
+  Listening& listening = TheListening();
+  const std::lock_guard lock(listening.mutex);
+  listening.words.reset();
+}
+
+bool host::ListenToTools::Heard() const {
+  Listening& listening = TheListening();
+  const std::lock_guard lock(listening.mutex);
+  return listening.heard;
 }
 
 void TnFraProgresso::DoCaptureLine(std::string_view linha) {
@@ -195,13 +234,17 @@ int CaptureExecute(const TStrings& comando, const TStrings& ambiente,
     for (std::string bytes = tool.Read(); !bytes.empty(); bytes = tool.Read()) {
       for (const char c : bytes) {
         if (c == '\n') {
+          Hear(line);
           aCadaLinha(std::exchange(line, {}));
         } else if (c != '\r') {
           line += c;
         }
       }
     }
-    if (!line.empty()) aCadaLinha(line);
+    if (!line.empty()) {
+      Hear(line);
+      aCadaLinha(line);
+    }
   }
   return tool.Wait();
 }

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include "framework/firebird.h"
+#include "host/platform/clock.h"
 #include "host/platform/lines.h"
 #include "host/platform/stop.h"
+#include "host/platform/system_files.h"
 #include "host/values/text.h"
 #include "tests/admin/admin_test.h"
 #include "tests/support/snapshot.h"
@@ -73,14 +75,18 @@ const fs::path& WholeBackup(Where where) {
   return backups.at(where);
 }
 
+/// The name of a database on the tests' server, as the runner gives it.
+std::string ServerName(const fs::path& database) {
+  return Format("127.0.0.1/%d:%s", FirebirdPort(), database.string());
+}
+
 class WholeOrNone : public testing::TestWithParam<Where> {
  protected:
   /// What the runner says is left of a new database that it did not finish: a file of this machine never takes the
   /// name, and one on a server is dropped.
   std::string Left(const fs::path& database) const {
-    return where == Where::Embedded
-               ? Format("nothing is left at %s", database.string())
-               : Format("what was made of 127.0.0.1/%d:%s is dropped", FirebirdPort(), database.string());
+    return where == Where::Embedded ? Format("nothing is left at %s", database.string())
+                                    : Format("what was made of %s is dropped", ServerName(database));
   }
 
   const Where where = GetParam();
@@ -95,6 +101,8 @@ struct Stop {
   /// gbak's line after which the signal comes.
   const char* after;
   int signal;
+  /// Through a server's service manager the work is the server's, which goes on after gbak has gone.
+  Servico service = Servico::Direto;
 };
 
 // Each stop comes while gbak is at work: on the rows of either table, on the keys that a restore makes once every row
@@ -109,24 +117,40 @@ constexpr Stop kStops[] = {
     {"restore", "activating and creating deferred index", SIGHUP},
     {"restore", "finishing, closing", SIGINT},
     {"restore", "records restored", SIGKILL},
+    {"restore", "restoring data for table F", SIGTERM, Servico::ServiceManager},
 };
+
+/// The runner, at work with `stop`'s command on the source of `where`, making `made`.
+Lines Arguments(const Stop& stop, Where where, const fs::path& made) {
+  Lines arguments = {(host::ProgramFolder() / "hublodb").string(), "--database", UrlOf(where, Source(where)), "admin",
+                     stop.command};
+  if (std::string_view(stop.command) == "backup") {
+    arguments.push_back(made);
+  } else {
+    arguments.insert(arguments.end(), {WholeBackup(where), made});
+  }
+  arguments.push_back("--progress");
+  if (stop.service == Servico::ServiceManager) arguments.push_back("--service-manager");
+  return arguments;
+}
+
+/// Waits for `words` in what `run` has written to `stream` so far, while it runs.
+void AwaitWords(Process& run, std::string (Process::*stream)() const, std::string_view words) {
+  while ((run.*stream)().find(words) == std::string::npos) {
+    ASSERT_FALSE(run.Wait(std::chrono::milliseconds(2))) << "ended before \"" << words << '"';
+  }
+}
 
 TEST_P(WholeOrNone, AStoppedCommandLeavesTheWholeFileOrNoneAndSaysSo) {
   for (const Stop& stop : kStops) {
-    SCOPED_TRACE(Format("%s, %s after \"%s\"", stop.command, host::SignalName(stop.signal), stop.after));
+    // An embedded URL's target is a file of this machine, which gbak writes itself in either case.
+    if (stop.service == Servico::ServiceManager && where == Where::Embedded) continue;
+    SCOPED_TRACE(Format("%s, %s after \"%s\"%s", stop.command, host::SignalName(stop.signal), stop.after,
+                        stop.service == Servico::ServiceManager ? " through the service manager" : ""));
     const bool backup = std::string_view(stop.command) == "backup";
     const fs::path made = NewTempPath(backup ? ".fbk" : ".fdb");
-    Lines arguments = {(host::ProgramFolder() / "hublodb").string(), "--database", url, "admin", stop.command};
-    if (backup) {
-      arguments.push_back(made);
-    } else {
-      arguments.insert(arguments.end(), {WholeBackup(where), made});
-    }
-    arguments.push_back("--progress");
-    Process run({arguments});
-    while (run.Output().find(stop.after) == std::string::npos) {
-      ASSERT_FALSE(run.Wait(std::chrono::milliseconds(2))) << "ended before the line came";
-    }
+    Process run({Arguments(stop, where, made)});
+    AwaitWords(run, &Process::Output, stop.after);
     run.Signal(stop.signal);
     const Outcome outcome = run.Wait();
     if (outcome.exitCode == 0) {
@@ -137,6 +161,10 @@ TEST_P(WholeOrNone, AStoppedCommandLeavesTheWholeFileOrNoneAndSaysSo) {
         const std::string left = backup ? Format("nothing is left at %s", made.string()) : Left(made);
         EXPECT_THAT(outcome.err, HasSubstr(Format("the %s was stopped; %s (%s)", stop.command, left,
                                                   host::SignalName(stop.signal))));
+      }
+      // Its indexes, keys, view and trigger were still to come: the runner waited for them, and said so.
+      if (stop.service == Servico::ServiceManager) {
+        EXPECT_THAT(outcome.err, HasSubstr(Format("%s is still being restored by its server", ServerName(made))));
       }
     }
     // Nothing of the stopped command's own stays beside the file either, unless it was killed.
@@ -173,6 +201,13 @@ TEST_P(WholeOrNone, AWholeFileHasTheDatabasesRestrictionsAndAFailureIsToldInALin
   const Outcome outcome = Admin(url, {"restore", cut, failed});
   ExpectFailure(outcome, Format("the restore failed, and %s: Restore: ERROR: Backup incomplete\n", Left(failed)));
   EXPECT_FALSE(fs::exists(failed));
+  // The server's own restore gives up without a word to gbak, which ends well.
+  if (where == Where::Server) {
+    ExpectFailure(
+        Admin(url, {"restore", cut, failed, "--service-manager"}),
+        Format("the restore failed, and %s: the server did not finish it, and left it shut down\n", Left(failed)));
+    EXPECT_FALSE(fs::exists(failed));
+  }
 
   // A link in the place of the backup would have gbak write over the file that it points to.
   const fs::path link = NewTempPath(".fbk"), pointed = NewTempPath();
@@ -182,10 +217,69 @@ TEST_P(WholeOrNone, AWholeFileHasTheDatabasesRestrictionsAndAFailureIsToldInALin
   EXPECT_TRUE(ReadFile(pointed) == "kept");
 
   // The engine would blame the runner's own attachment, as another session's.
-  if (where == Where::Embedded) {
-    ExpectFailure(
-        Admin(url, {"create", Source(where)}),
-        Format("%s is the database that --database names, and create makes a new one", Source(where).string()));
+  const std::string own = where == Where::Embedded ? Source(where).string() : ServerName(Source(where));
+  ExpectFailure(Admin(url, {"create", own}),
+                Format("%s is the database that --database names, and create makes a new one", own));
+}
+
+// The server goes on with a restore that its service manager runs after gbak has gone, and offers no way to stop it. A
+// second stop ends the wait for the end, and the runner says what is so: the server still restores the database,
+// which becomes whole.
+TEST(RestoreThroughTheServiceManager, ASecondStopLeavesItToTheServerAndSaysSo) {
+  const Stop stop{"restore", "restoring data for table F", SIGINT, Servico::ServiceManager};
+  const fs::path made = NewTempPath(".fdb");
+  Process run({Arguments(stop, Where::Server, made)});
+  AwaitWords(run, &Process::Output, stop.after);
+  run.Signal(SIGINT);
+  AwaitWords(run, &Process::Errors, "waiting up to");
+  run.Signal(SIGINT);
+  const Outcome outcome = run.Wait();
+  EXPECT_EQ(outcome.signal, SIGINT);
+  // The restore may have ended in the moment between, and what it made been dropped.
+  if (outcome.err.find(Format("what was made of %s is dropped", ServerName(made))) != std::string::npos) {
+    EXPECT_FALSE(fs::exists(made));
+    return;
+  }
+  EXPECT_THAT(outcome.err,
+              HasSubstr(Format("the restore was stopped; %s is still being restored by its server, which offers no way "
+                               "to stop that, and is left: drop it once the restore has ended (SIGINT)",
+                               ServerName(made))));
+  const host::DatabaseUrl restored = host::ParseUrl(UrlOf(Where::Server, made));
+  for (const auto until = host::SteadyNow() + std::chrono::minutes(1);;) {
+    try {
+      host::Connect(restored);
+      break;
+    } catch (const host::DatabaseError& error) {
+      ASSERT_TRUE(host::ShutDown(error) && host::SteadyNow() < until) << error.what();
+    }
+    host::Sleep(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(DifferencesFromSource(Where::Server, made), "");
+  host::DropFirebird(restored);
+}
+
+// Another makes a database of the name between the runner's look and gbak's create, so that gbak fails as the name is
+// taken: that database is another's, which the runner leaves as it is.
+TEST(ANameTakenMeanwhile, IsLeftToWhoeverTookIt) {
+  const std::string url = UrlOf(Where::Server, Source(Where::Server));
+  const std::string gbak = host::ProgramFile("gbak.exe").string();
+  const fs::path backup = WholeBackup(Where::Server);
+  const fs::path taken = NewTempPath(".fdb");
+  // Every gbak of a command makes it first, once.
+  const StandIn another("gbak", Format("printf \"CREATE DATABASE '%s'; CREATE TABLE THEIRS (X INTEGER); COMMIT;\\n\" "
+                                       "| isql-fb -q -user SYSDBA -password %s >/dev/null 2>&1\nexec %s \"$@\"",
+                                       ServerName(taken), kPassword, gbak));
+  const std::vector<Lines> kCommands = {
+      {"restore", backup, taken}, {"restore", backup, taken, "--service-manager"}, {"create-empty", taken}};
+  for (const Lines& command : kCommands) {
+    SCOPED_TRACE(host::Join(command, " "));
+    const Outcome outcome = Admin(url, command);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.err,
+                HasSubstr(Format("gbak did not make %s, so what is there is left as it is", ServerName(taken))));
+    const host::DatabaseUrl theirs = host::ParseUrl(UrlOf(Where::Server, taken));
+    EXPECT_THAT(Render(host::Connect(theirs)->Query("SELECT COUNT(*) FROM THEIRS")), ElementsAre("0"));
+    host::DropFirebird(theirs);
   }
 }
 
@@ -198,9 +292,8 @@ TEST_P(WholeOrNone, ANewDatabaseBelongsToTheUserNamed) {
   for (const char* command : {"create", "create-empty"}) {
     SCOPED_TRACE(command);
     const fs::path made = NewTempPath(".fdb");
-    const std::string name = where == Where::Embedded || std::string_view(command) == "create-empty"
-                                 ? made.string()
-                                 : Format("127.0.0.1/%d:%s", FirebirdPort(), made.string());
+    const std::string name =
+        where == Where::Embedded || std::string_view(command) == "create-empty" ? made.string() : ServerName(made);
     ASSERT_EQ(Succeeded(Admin(url, {command, name, "--user", owner}, {"HUBLODB_NEW_PASSWORD=dela"})), "");
     EXPECT_THAT(Render(host::Connect(host::ParseUrl(UrlOf(where, made)))->Query("SELECT MON$OWNER FROM MON$DATABASE")),
                 ElementsAre(owner));
