@@ -71,11 +71,26 @@ constexpr const char* kFirebirdPort = "3050";
 /// Says what a stop that ends the run at once, while what is left of the target is being settled, leaves of it.
 using Farewell = std::function<void(const std::string& left)>;
 
+/// What hublodb offers where the name of a new database is taken.
+constexpr const char* kNeverWritesOver =
+    "hublodb never writes over a database: give a new name, or move the old file aside first";
+
+/// gbak's advice on a name that is taken, which names a switch that hublodb does not offer.
+constexpr std::string_view kGbakReplaceAdvice = "To replace it, use the -REP switch";
+
+/// `told` with gbak's advice on a taken name, if it holds it, put as hublodb's.
+std::string OffersOfHublodb(std::string told) {
+  if (const auto advice = told.find(kGbakReplaceAdvice); advice != std::string::npos) {
+    told.replace(advice, kGbakReplaceAdvice.size(), kNeverWritesOver);
+  }
+  return told;
+}
+
 /// A tool's failure in a line or two: its own words for what went wrong, not all that it printed on the way, nor each
 /// time that it asked the same question of the input that it does not have.
 std::string Told(std::string_view failure) {
   const auto lines = host::Split(host::Trim(failure), '\n');
-  if (lines.size() <= 2) return std::string(failure);
+  if (lines.size() <= 2) return OffersOfHublodb(std::string(failure));
   TStrings said = {std::string(host::Trim(lines.front()))};
   for (const std::string& line : lines) {
     const auto error = line.find("ERROR:");
@@ -84,14 +99,12 @@ std::string Told(std::string_view failure) {
     if (std::ranges::find(said, words) == said.end()) said.push_back(words);
   }
   if (said.size() == 1) said.emplace_back(host::Trim(lines.back()));
-  return host::Join(said, " ");
+  return OffersOfHublodb(host::Join(said, " "));
 }
 
 /// What a restore or empty copy, which makes a new database, says of a name that is taken.
 Erro Taken(const std::string& name) {
-  return Erro(Format(
-      "%s already exists, and hublodb never writes over a database: give a new name, or move the old file aside first",
-      name));
+  return Erro(Format("%s already exists, and %s", name, kNeverWritesOver));
 }
 
 /// One run of a subcommand.

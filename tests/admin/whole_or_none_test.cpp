@@ -277,6 +277,8 @@ TEST(ANameTakenMeanwhile, IsLeftToWhoeverTookIt) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.err,
                 HasSubstr(Format("gbak did not make %s, so what is there is left as it is", ServerName(taken))));
+    // gbak's advice names a switch of its own; what it says is what hublodb offers.
+    EXPECT_THAT(outcome.err, Not(HasSubstr("-REP")));
     const host::DatabaseUrl theirs = host::ParseUrl(UrlOf(Where::Server, taken));
     EXPECT_THAT(Render(host::Connect(theirs)->Query("SELECT COUNT(*) FROM THEIRS")), ElementsAre("0"));
     host::DropFirebird(theirs);
