@@ -905,18 +905,43 @@ std::optional<std::string> FromOtherTable(const Holdings& before, const std::vec
     EXPECT_NE(found, in.end()) << name;
     return static_cast<std::size_t>(found - in.begin());
   };
-  // Pairs of this row's field and the other table's.
-  std::vector<std::pair<std::size_t, std::size_t>> joins;
-  for (const std::string& join : host::Split(from.joins, ',')) {
-    const auto equals = join.find('=');
-    const std::string own(host::Trim(join.substr(0, equals)));
-    const std::string other = equals == std::string::npos ? own : std::string(host::Trim(join.substr(equals + 1)));
-    joins.emplace_back(at(names, own), at(columns, other));
+  // Pairs of a field of the left table and of the right one, as `text` names them.
+  using Joins = std::vector<std::pair<std::size_t, std::size_t>>;
+  const auto pairs = [&](const std::vector<std::string>& left, const std::vector<std::string>& right,
+                         std::string_view text) {
+    Joins joins;
+    for (const std::string& join : host::Split(text, ',')) {
+      const auto equals = join.find('=');
+      const std::string own(host::Trim(join.substr(0, equals)));
+      const std::string other = equals == std::string::npos ? own : std::string(host::Trim(join.substr(equals + 1)));
+      joins.emplace_back(at(left, own), at(right, other));
+    }
+    return joins;
+  };
+  const auto agree = [](const Joins& joins, const Cells& left, const Cells& right) {
+    return std::ranges::all_of(joins, [&](const auto& j) { return left[j.first] && left[j.first] == right[j.second]; });
+  };
+  // The rows that the other table's must agree with: this one, or those of `via` that agree with it.
+  std::vector<const Cells*> anchors{&was};
+  const std::vector<std::string>* anchorNames = &names;
+  if (!from.via.empty()) {
+    const std::string via(from.via);
+    anchorNames = &before.columns.at(via);
+    const Joins toVia = pairs(names, *anchorNames, from.joins);
+    anchors.clear();
+    for (const Cells& row : before.rows.at(via)) {
+      if (agree(toVia, was, row)) anchors.push_back(&row);
+    }
   }
+  const Joins joins = pairs(*anchorNames, columns, from.via.empty() ? from.joins : from.viaJoins);
+  std::vector<std::size_t> bounds;
+  for (const std::string& bound : host::Split(from.within, ',')) bounds.push_back(at(names, host::Trim(bound)));
   const Cells* chosen = nullptr;
   for (const Cells& row : before.rows.at(source)) {
-    if (!std::ranges::all_of(joins, [&](const auto& j) { return was[j.first] && was[j.first] == row[j.second]; })) {
-      continue;
+    if (std::ranges::none_of(anchors, [&](const Cells* anchor) { return agree(joins, *anchor, row); })) continue;
+    if (bounds.size() == 2) {
+      const std::optional<std::string>& date = row[at(columns, from.greatest)];
+      if (!date || !was[bounds[0]] || !was[bounds[1]] || *date < *was[bounds[0]] || *date > *was[bounds[1]]) continue;
     }
     // Dates as Comparable writes them, which sort as text.
     if (chosen == nullptr ||
@@ -924,7 +949,8 @@ std::optional<std::string> FromOtherTable(const Holdings& before, const std::vec
       chosen = &row;
     }
   }
-  return chosen == nullptr ? std::nullopt : (*chosen)[at(columns, from.field)];
+  if (chosen == nullptr) return from.fallback ? std::optional<std::string>(*from.fallback) : std::nullopt;
+  return (*chosen)[at(columns, from.field)];
 }
 
 void Census::CheckFills(const Holdings& before, const Holdings& after, const runner::Release& release) {

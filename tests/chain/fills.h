@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -17,12 +18,19 @@ struct MonthOf {
 
 /// The value of a field of another table, as it was before the step, from the row whose fields `joins` names agree
 /// with this row's ("CODIGOSIND, DATASINDNORMATIVO=DATAINICIAL": this row's field, then the other's where its name
-/// differs); where several agree, the one with the greatest `greatest`, a date. Nothing where none agrees.
+/// differs); where several agree, the one with the greatest `greatest`, a date, counting only those whose `greatest`
+/// lies between this row's two fields that `within` names ("DATAINICIAL, DATAFINAL") where it names them. `fallback`
+/// where none agrees, else nothing. Where `via` names a table, `joins` pair this row with its rows and `viaJoins` pair
+/// those with the other table's.
 struct From {
   std::string_view table;
   std::string_view field;
   std::string_view joins;
   std::string_view greatest = {};
+  std::string_view within = {};
+  std::optional<std::string_view> fallback = {};
+  std::string_view via = {};
+  std::string_view viaJoins = {};
 };
 
 /// A value that the census planted elsewhere and the step moves here by a rule that From cannot say, which the census
@@ -82,8 +90,9 @@ inline constexpr Fill kFills[] = {
     {"21.8.0", "SINDNORMATIVO", "DATAEFEITO", FromField{"DATAINICIAL"}},
     {"21.8.3", "BANCO", "POSTOBENEFICIARIO", "0"},
     {"21.8.3", "CALCAUTOARQEDOC", "NOMERELATORIO", "nfpaRREnvelPgtoGrafico"},
-    // From the latest SPED option of the company, over the fill of 2.
-    {"21.8.3", "CFGEMPRESACTB", "FORMAGERACAOPLANOCONTA", Moved{}},
+    {"21.8.3", "CFGEMPRESACTB", "FORMAGERACAOPLANOCONTA",
+     From{"OPCAOSPEDCTBDET", "FORMAGERACAOPLANOCONTA", "CODIGOEMPRESA", "DATAOPCAO", "DATAINICIALEXERC, DATAFINALEXERC",
+          "2"}},
     {"21.8.3", "CFGPPPSST", "POSSUIPCMSO", "1"},
     {"21.8.3", "EFDAJUSTEBASECALCCONTRIBAPUR", "INCIDENCIAAJUSTECST", "1;2;3"},
     {"21.8.3", "EFDAJUSTEBASECALCCONTRIBAPUR", "RECEITAENQUADEXCLUSAOBC",
@@ -128,7 +137,15 @@ inline constexpr Fill kFills[] = {
      From{"DADOSNAOOBRIGATORIOSADMISSAO", "REGIMETRAB", "CODIGOEMPRESA, CODIGOFUNCCONTR"}},
     {"22.2.1", "OPCAOCONTPATRONAL", "TRIBUTAROUTRASATIVIDADES", "0"},
     // The routine's login kind, where the release's own rule writes 1.
-    {"22.2.1", "OPCAOSSIMPLESFEDERAL", "TIPOLOGIN", Moved{}},
+    {"22.2.1", "OPCAOSSIMPLESFEDERAL", "TIPOLOGIN",
+     From{"CFGAUTOSNACIONALTRANSMIT",
+          "TIPOLOGIN",
+          "CODIGOEMPRESA",
+          "TIPOLOGIN",
+          {},
+          "1",
+          "CFGAUTOSNACIONALEMPRESA",
+          "CODIGOCONFIGAUTOSNACIONAL"}},
     {"22.3.0", "JOBCONFIGSERVICO", "RECUPERACAOPROCEDIMENTO", "5"},
     {"22.4.0", "CFGPERFORMANCE", "MODULO", "0"},
     {"22.4.0", "CFGPERFORMANCE", "TIPO", "?"},
