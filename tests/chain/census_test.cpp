@@ -1107,7 +1107,11 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         const auto fill = std::ranges::find_if(kFills, [&](const Fill& f) {
           return f.release == release.Text() && f.table == table && f.column == columns[i];
         });
-        const auto shown = LeftStr(value.value_or("nothing"), 40);
+        // A blank reads as an empty text once Comparable has taken its trailing blanks.
+        const auto show = [](const std::optional<std::string>& text) {
+          return !text ? std::string("nothing") : text->empty() ? std::string("a blank") : LeftStr(*text, 40);
+        };
+        const auto shown = show(value);
         // Said once for all rows.
         const auto wrong = [&](const std::string& text) {
           if (std::ranges::find(wrongFills_, text) == wrongFills_.end()) wrongFills_.push_back(text);
@@ -1137,7 +1141,7 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         }
         if (value != due) {
           wrong(Format("%s fills %s.%s with %s on the rows that were there, where %s is due", release.Text(), table,
-                       columns[i], shown, LeftStr(due.value_or("nothing"), 40)));
+                       columns[i], shown, show(due)));
         }
       }
     }
