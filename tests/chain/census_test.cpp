@@ -255,8 +255,8 @@ Variant EdgeOf(const host::ColumnType& type, bool highest) {
 
 /// A row that the census adds just before a release, where a fill chooses among rows by a rule that the census's own
 /// rows do not tell apart: a copy of the census's related row of the table, with the fields given. Their values are
-/// none that the census draws (dates after 2030, numbers under 10000, plain texts), and it follows none of them; a copy
-/// of a row whose fields the release fills is checked as the census's own rows are.
+/// none that the census draws (dates from 2030 on, numbers under 10000, plain texts), and it follows none of them; a
+/// copy of a row whose fields the release fills is checked as the census's own rows are.
 struct Witness {
   std::string_view release;
   std::string_view table;
@@ -1060,14 +1060,15 @@ std::optional<std::string> FromOtherTable(const Holdings& before, const std::vec
   const std::optional<std::size_t> by = fieldOf(columns, from.greatest);
   const Cells* chosen = greatest(agreeing, by);
   if (const auto on = fieldOf(nowNames, from.inForceOn)) {
+    const std::size_t dated = at(columns, from.greatest);
     std::vector<const Cells*> inForce;
     for (const Cells* row : agreeing) {
-      if (!After((*row)[*by], is[*on])) inForce.push_back(row);
+      if (!After((*row)[dated], is[*on])) inForce.push_back(row);
     }
-    if (!inForce.empty()) chosen = greatest(inForce, by);
+    if (!inForce.empty()) chosen = greatest(inForce, dated);
   }
   if (const auto bounds = host::Split(from.within, ','); chosen != nullptr && bounds.size() == 2) {
-    const std::optional<std::string>& date = (*chosen)[*by];
+    const std::optional<std::string>& date = (*chosen)[at(columns, from.greatest)];
     const std::optional<std::string>& first = was[at(names, host::Trim(bounds[0]))];
     const std::optional<std::string>& last = was[at(names, host::Trim(bounds[1]))];
     if (!date || !first || !last || After(first, date) || After(date, last)) chosen = nullptr;

@@ -65,7 +65,8 @@ inline constexpr LaterOf kConditionStart{From{"FUNCCONTRATO", "DATAADM", "CODIGO
                                               .viaGreatest = "DATAINICIAL",
                                               .where = "TIPOEVENTO=4"}};
 
-/// 21.12.0's classification of the employee's work place in force on that start, else of the latest, else a blank.
+/// 21.12.0's classification of the employee's work place in force on that start, else of the latest, else a blank. The
+/// release's own rule takes the latest, by which the next release deletes the assessments of one reclassified since.
 inline constexpr From kPlaceOnConditionStart{.table = "FUNCLOCAL",
                                              .field = "CLASSIFORGAN",
                                              .joins = "CODIGOEMPRESA, CODIGOFUNCCONTR",
