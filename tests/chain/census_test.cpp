@@ -278,7 +278,7 @@ const Witness kWitnesses[] = {
      "ESOCIALFASEAMENTO",
      {{"TIPOAMBIENTE", 8001}, {"CODIGOFASEAMENTO", 8002}, {"TIPOEVENTO", 3}, {"DATA", Data(2036y / 1 / 1)}}},
     // The census's employee, admitted before the phase-in, moves on the day the condition starts and after it; one
-    // admitted after it moves only later, twice; one admitted before it never moves.
+    // admitted after it moves only later, twice; one whose admission is unknown never moves.
     {"21.12.0", "FUNCLOCAL", {{"DATATRANSF", Data(2035y / 1 / 1)}, {"CLASSIFORGAN", "NO INICIO"}}},
     {"21.12.0", "FUNCLOCAL", {{"DATATRANSF", Data(2036y / 6 / 1)}, {"CLASSIFORGAN", "DEPOIS DO INICIO"}}},
     {"21.12.0", "FUNCCONTRATO", {{"CODIGOFUNCCONTR", 8001}, {"DATAADM", Data(2038y / 1 / 1)}}},
@@ -288,7 +288,7 @@ const Witness kWitnesses[] = {
     {"21.12.0",
      "FUNCLOCAL",
      {{"CODIGOFUNCCONTR", 8001}, {"DATATRANSF", Data(2041y / 1 / 1)}, {"CLASSIFORGAN", "ULTIMA DEPOIS"}}},
-    {"21.12.0", "FUNCCONTRATO", {{"CODIGOFUNCCONTR", 8002}, {"DATAADM", Data(2030y / 1 / 1)}}},
+    {"21.12.0", "FUNCCONTRATO", {{"CODIGOFUNCCONTR", 8002}, {"DATAADM", Null}}},
     {"21.12.0", "ESOCIALDADOSS2240", {{"CODIGOFUNCCONTR", 8001}}},
     {"21.12.0", "ESOCIALDADOSS2240", {{"CODIGOFUNCCONTR", 8002}}},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", {{"CODIGOFUNCCONTR", 8001}}},
