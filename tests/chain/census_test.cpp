@@ -2,9 +2,10 @@
 // value is accounted for after each step: still where it was, moved by the step, or named in the list that each release
 // keeps, in given_up.txt beside its sources, of what it drops or rewrites on purpose. Each table holds two such rows,
 // one that every relation reaches and a bare one. What a step writes into a field that it adds, on those rows, is the
-// fill that kFills gives.
+// fill that kFills gives; where a fill chooses among rows, the copies of kWitnesses show which it chose.
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -252,6 +253,48 @@ Variant EdgeOf(const host::ColumnType& type, bool highest) {
   }
 }
 
+/// A row that the census adds just before a release, where a fill chooses among rows by a rule that the census's own
+/// rows do not tell apart: a copy of the census's related row of the table, with the fields given. Their values are
+/// none that the census draws (dates from 2030 on, numbers under 10000, plain texts), and it follows none of them; a
+/// copy of a row whose fields the release fills is checked as the census's own rows are.
+struct Witness {
+  std::string_view release;
+  std::string_view table;
+  std::vector<Atribuicao> fields;
+};
+
+const Witness kWitnesses[] = {
+    // 21.8.3 takes the company's latest option other than the default, for the exercise that holds its date alone.
+    {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2031y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 1}}},
+    {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2033y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 3}}},
+    {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2034y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 2}}},
+    {"21.8.3", "CFGEMPRESACTB", {{"DATAINICIALEXERC", Data(2031y / 1 / 1)}, {"DATAFINALEXERC", Data(2031y / 12 / 31)}}},
+    // 21.12.0 reads the phase-in of the company's latest configuration, for health and safety events (type 4) alone.
+    {"21.12.0", "ESOCIALCFG", {{"DATAINICIAL", Data(2040y / 1 / 1)}, {"TIPOAMBIENTE", 8001}, {"FASEAMENTO", 8002}}},
+    {"21.12.0",
+     "ESOCIALFASEAMENTO",
+     {{"TIPOAMBIENTE", 8001}, {"CODIGOFASEAMENTO", 8002}, {"TIPOEVENTO", 4}, {"DATA", Data(2035y / 1 / 1)}}},
+    {"21.12.0",
+     "ESOCIALFASEAMENTO",
+     {{"TIPOAMBIENTE", 8001}, {"CODIGOFASEAMENTO", 8002}, {"TIPOEVENTO", 3}, {"DATA", Data(2036y / 1 / 1)}}},
+    // The census's employee, admitted before the phase-in, moves on the day the condition starts and after it; one
+    // admitted after it moves only later, twice; one whose admission is unknown never moves.
+    {"21.12.0", "FUNCLOCAL", {{"DATATRANSF", Data(2035y / 1 / 1)}, {"CLASSIFORGAN", "NO INICIO"}}},
+    {"21.12.0", "FUNCLOCAL", {{"DATATRANSF", Data(2036y / 6 / 1)}, {"CLASSIFORGAN", "DEPOIS DO INICIO"}}},
+    {"21.12.0", "FUNCCONTRATO", {{"CODIGOFUNCCONTR", 8001}, {"DATAADM", Data(2038y / 1 / 1)}}},
+    {"21.12.0",
+     "FUNCLOCAL",
+     {{"CODIGOFUNCCONTR", 8001}, {"DATATRANSF", Data(2039y / 1 / 1)}, {"CLASSIFORGAN", "PRIMEIRA DEPOIS"}}},
+    {"21.12.0",
+     "FUNCLOCAL",
+     {{"CODIGOFUNCCONTR", 8001}, {"DATATRANSF", Data(2041y / 1 / 1)}, {"CLASSIFORGAN", "ULTIMA DEPOIS"}}},
+    {"21.12.0", "FUNCCONTRATO", {{"CODIGOFUNCCONTR", 8002}, {"DATAADM", Null}}},
+    {"21.12.0", "ESOCIALDADOSS2240", {{"CODIGOFUNCCONTR", 8001}}},
+    {"21.12.0", "ESOCIALDADOSS2240", {{"CODIGOFUNCCONTR", 8002}}},
+    {"21.12.0", "LAUDOMEDICOSSTFUNC", {{"CODIGOFUNCCONTR", 8001}}},
+    {"21.12.0", "LAUDOMEDICOSSTFUNC", {{"CODIGOFUNCCONTR", 8002}}},
+};
+
 /// The value of the `n`th draw for a column of the type: negative for every other one outside keys, strings to their
 /// full length with accents.
 Variant Drawn(const host::ColumnType& type, bool inKey, int n) {
@@ -409,6 +452,8 @@ class Census {
 
   /// Values for every column of the tables and columns that `before` lacks.
   void PlantNew(const Holdings& before, const Holdings& now, const std::string& release);
+  /// Before a step: the rows of kWitnesses for its release.
+  void PlantWitnesses(const runner::Release& release);
   /// After a step: where each value is now, or whether the release gave it up.
   void Account(const Holdings& before, const Holdings& after, const runner::Release& release);
 
@@ -503,6 +548,41 @@ void Census::Run(const std::string& sql) {
 
 bool Census::Exists(const std::string& table, const PlantedKey& key) {
   return !session_.Query(Format("SELECT 1 FROM %s WHERE %s", table, SqlCondicao(Condition(key)))).values.empty();
+}
+
+void Census::PlantWitnesses(const runner::Release& release) {
+  for (const Witness& witness : kWitnesses) {
+    if (witness.release != release.Text()) continue;
+    const std::string table(witness.table);
+    const auto own = rows_.find(table);
+    if (own == rows_.end() || own->second.columns.empty()) {
+      ADD_FAILURE() << release.Text() << ": the census has no row of " << table << " to copy as a witness";
+      continue;
+    }
+    // By the fields of its key that are still there, as a release may have taken some out of the key.
+    PlantedKey key;
+    for (const host::Column& column : ReadColumns(session_, table)) {
+      const auto field = std::ranges::find(own->second.columns, ToUpper(column.name));
+      if (field == own->second.columns.end()) continue;
+      key.columns.push_back(*field);
+      key.values.push_back(own->second.values[field - own->second.columns.begin()]);
+    }
+    const host::Rows copied = session_.Query(Format("SELECT * FROM %s WHERE %s", table, SqlCondicao(Condition(key))));
+    if (copied.values.size() != 1) {
+      ADD_FAILURE() << release.Text() << ": " << copied.values.size() << " rows of " << table
+                    << " have the key of the census's row, of which a witness copies one";
+      continue;
+    }
+    std::vector<Atribuicao> values;
+    for (std::size_t i = 0; i < copied.names.size(); ++i) {
+      const auto given = std::ranges::find_if(witness.fields, [&](const Atribuicao& field) {
+        return host::EqualsIgnoreCase(field.campo, copied.names[i]);
+      });
+      const Variant& value = given == witness.fields.end() ? copied.values.front()[i] : given->valor;
+      if (!value.IsNull()) values.push_back({copied.names[i], value});
+    }
+    Run(SqlInsert(table, values));
+  }
 }
 
 void Census::PlantNew(const Holdings& before, const Holdings& now, const std::string& release) {
@@ -895,9 +975,25 @@ const Cells* FindAlike(const Holdings& before, const Holdings& after, const std:
   return alike;
 }
 
-/// What `from` gives the row `was` of a table whose fields are `names`, from the other table as it was before the step.
+/// Whether `value` comes after `than`: numbers by their value, other values (dates as Comparable writes them, which
+/// sort as text) as text; a value after none.
+bool After(const std::optional<std::string>& value, const std::optional<std::string>& than) {
+  if (!value || !than) return value && !than;
+  const auto number = [](const std::string& text) {
+    double read = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional<double>(read) : std::nullopt;
+  };
+  const auto one = number(*value);
+  const auto other = number(*than);
+  return one && other ? *one > *other : *value > *than;
+}
+
+/// What `from` gives the row `was` of a table whose fields were `names` and are `nowNames`, where it is `is` after the
+/// step, from the other table as it was before the step.
 std::optional<std::string> FromOtherTable(const Holdings& before, const std::vector<std::string>& names,
-                                          const Cells& was, const From& from) {
+                                          const Cells& was, const std::vector<std::string>& nowNames, const Cells& is,
+                                          const From& from) {
   const std::string source(from.table);
   const std::vector<std::string>& columns = before.columns.at(source);
   const auto at = [](const std::vector<std::string>& in, std::string_view name) {
@@ -905,26 +1001,80 @@ std::optional<std::string> FromOtherTable(const Holdings& before, const std::vec
     EXPECT_NE(found, in.end()) << name;
     return static_cast<std::size_t>(found - in.begin());
   };
-  // Pairs of this row's field and the other table's.
-  std::vector<std::pair<std::size_t, std::size_t>> joins;
-  for (const std::string& join : host::Split(from.joins, ',')) {
-    const auto equals = join.find('=');
-    const std::string own(host::Trim(join.substr(0, equals)));
-    const std::string other = equals == std::string::npos ? own : std::string(host::Trim(join.substr(equals + 1)));
-    joins.emplace_back(at(names, own), at(columns, other));
+  // Pairs of a field of the left table and of the right one, as `text` names them.
+  using Joins = std::vector<std::pair<std::size_t, std::size_t>>;
+  const auto pairs = [&](const std::vector<std::string>& left, const std::vector<std::string>& right,
+                         std::string_view text) {
+    Joins joins;
+    for (const std::string& join : host::Split(text, ',')) {
+      const auto equals = join.find('=');
+      const std::string own(host::Trim(join.substr(0, equals)));
+      const std::string other = equals == std::string::npos ? own : std::string(host::Trim(join.substr(equals + 1)));
+      joins.emplace_back(at(left, own), at(right, other));
+    }
+    return joins;
+  };
+  const auto agree = [](const Joins& joins, const Cells& left, const Cells& right) {
+    return std::ranges::all_of(joins, [&](const auto& j) { return left[j.first] && left[j.first] == right[j.second]; });
+  };
+  // The greatest of `rows` by the field at `field`, or the first where none is named.
+  const auto greatest = [](const std::vector<const Cells*>& rows, std::optional<std::size_t> field) {
+    const Cells* chosen = nullptr;
+    for (const Cells* row : rows) {
+      if (chosen == nullptr || (field && After((*row)[*field], (*chosen)[*field]))) chosen = row;
+    }
+    return chosen;
+  };
+  const auto fieldOf = [&](const std::vector<std::string>& in, std::string_view name) {
+    return name.empty() ? std::nullopt : std::optional<std::size_t>(at(in, name));
+  };
+  // The rows that the other table's must agree with: this one, or those of `via` that agree with it.
+  std::vector<const Cells*> anchors{&was};
+  const std::vector<std::string>* anchorNames = &names;
+  if (!from.via.empty()) {
+    const std::string via(from.via);
+    anchorNames = &before.columns.at(via);
+    const Joins toVia = pairs(names, *anchorNames, from.joins);
+    anchors.clear();
+    for (const Cells& row : before.rows.at(via)) {
+      if (agree(toVia, was, row)) anchors.push_back(&row);
+    }
+    if (const auto by = fieldOf(*anchorNames, from.viaGreatest); by && !anchors.empty()) {
+      anchors = {greatest(anchors, by)};
+    }
   }
-  const Cells* chosen = nullptr;
+  const Joins joins = pairs(*anchorNames, columns, from.via.empty() ? from.joins : from.viaJoins);
+  // FIELD=VALUE, or FIELD<>VALUE for the rows that differ.
+  const auto unequal = from.where.find("<>");
+  const auto equal = from.where.find('=');
+  const std::optional<std::size_t> whereField =
+      fieldOf(columns, host::Trim(from.where.substr(0, unequal == std::string_view::npos ? equal : unequal)));
+  const std::string whereValue(
+      host::Trim(from.where.substr(unequal == std::string_view::npos ? equal + 1 : unequal + 2)));
+  std::vector<const Cells*> agreeing;
   for (const Cells& row : before.rows.at(source)) {
-    if (!std::ranges::all_of(joins, [&](const auto& j) { return was[j.first] && was[j.first] == row[j.second]; })) {
-      continue;
-    }
-    // Dates as Comparable writes them, which sort as text.
-    if (chosen == nullptr ||
-        (!from.greatest.empty() && row[at(columns, from.greatest)] > (*chosen)[at(columns, from.greatest)])) {
-      chosen = &row;
-    }
+    if (std::ranges::none_of(anchors, [&](const Cells* anchor) { return agree(joins, *anchor, row); })) continue;
+    if (whereField && (row[*whereField] == whereValue) == (unequal != std::string_view::npos)) continue;
+    agreeing.push_back(&row);
   }
-  return chosen == nullptr ? std::nullopt : (*chosen)[at(columns, from.field)];
+  const std::optional<std::size_t> by = fieldOf(columns, from.greatest);
+  const Cells* chosen = greatest(agreeing, by);
+  if (const auto on = fieldOf(nowNames, from.inForceOn)) {
+    const std::size_t dated = at(columns, from.greatest);
+    std::vector<const Cells*> inForce;
+    for (const Cells* row : agreeing) {
+      if (!After((*row)[dated], is[*on])) inForce.push_back(row);
+    }
+    if (!inForce.empty()) chosen = greatest(inForce, dated);
+  }
+  if (const auto bounds = host::Split(from.within, ','); chosen != nullptr && bounds.size() == 2) {
+    const std::optional<std::string>& date = (*chosen)[at(columns, from.greatest)];
+    const std::optional<std::string>& first = was[at(names, host::Trim(bounds[0]))];
+    const std::optional<std::string>& last = was[at(names, host::Trim(bounds[1]))];
+    if (!date || !first || !last || After(first, date) || After(date, last)) chosen = nullptr;
+  }
+  if (chosen == nullptr) return from.fallback ? std::optional<std::string>(*from.fallback) : std::nullopt;
+  return (*chosen)[at(columns, from.field)];
 }
 
 void Census::CheckFills(const Holdings& before, const Holdings& after, const runner::Release& release) {
@@ -958,7 +1108,11 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         const auto fill = std::ranges::find_if(kFills, [&](const Fill& f) {
           return f.release == release.Text() && f.table == table && f.column == columns[i];
         });
-        const auto shown = LeftStr(value.value_or("nothing"), 40);
+        // A blank reads as an empty text once Comparable has taken its trailing blanks.
+        const auto show = [](const std::optional<std::string>& text) {
+          return !text ? std::string("nothing") : text->empty() ? std::string("a blank") : LeftStr(*text, 40);
+        };
+        const auto shown = show(value);
         // Said once for all rows.
         const auto wrong = [&](const std::string& text) {
           if (std::ranges::find(wrongFills_, text) == wrongFills_.end()) wrongFills_.push_back(text);
@@ -980,15 +1134,15 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
           due = valueOf(old->second, *was, month->name);
           if (due) due = due->substr(0, 8) + "01";
         } else if (const auto* from = std::get_if<From>(&fill->value)) {
-          due = FromOtherTable(before, old->second, *was, *from);
-        } else if (!value || alive_.contains(*value)) {
-          continue;
-        } else {
-          due = "a value planted elsewhere";
+          due = FromOtherTable(before, old->second, *was, columns, *is, *from);
+        } else if (const auto* later = std::get_if<LaterOf>(&fill->value)) {
+          const auto one = FromOtherTable(before, old->second, *was, columns, *is, later->one);
+          const auto other = FromOtherTable(before, old->second, *was, columns, *is, later->other);
+          due = After(other, one) ? other : one;
         }
         if (value != due) {
           wrong(Format("%s fills %s.%s with %s on the rows that were there, where %s is due", release.Text(), table,
-                       columns[i], shown, LeftStr(due.value_or("nothing"), 40)));
+                       columns[i], shown, show(due)));
         }
       }
     }
@@ -1058,6 +1212,7 @@ TEST_P(CensusTest, EveryValueIsKeptMovedOrGivenUpOnPurpose) {
   Holdings now = Read(*session);
   census.PlantNew(before, now, std::string(sample::kRelease));
   for (const auto& plugin : BuiltChain().Plugins()) {
+    census.PlantWitnesses(plugin.release);
     before = Read(*session);
     runner::RunStep(*session, plugin);
     now = Read(*session);

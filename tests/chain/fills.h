@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -17,17 +18,32 @@ struct MonthOf {
 
 /// The value of a field of another table, as it was before the step, from the row whose fields `joins` names agree
 /// with this row's ("CODIGOSIND, DATASINDNORMATIVO=DATAINICIAL": this row's field, then the other's where its name
-/// differs); where several agree, the one with the greatest `greatest`, a date. Nothing where none agrees.
+/// differs) and that meets `where` ("TIPOEVENTO=4", "FORMAGERACAOPLANOCONTA<>2") where it is given. Where several
+/// agree, the one with the greatest `greatest`; where `inForceOn` names a field of this row as the step leaves it, the
+/// greatest that is not after that field's value, else the greatest of all. The chosen row counts only where its
+/// `greatest` lies between this row's two fields that `within` names ("DATAINICIAL, DATAFINAL"), where it names them.
+/// `fallback` where none counts, else nothing. Where `via` names a table, `joins` pair this row with its rows (only the
+/// one with the greatest `viaGreatest`, where it is given) and `viaJoins` pair those with the other table's. Dates
+/// compare as their text, numbers by their value.
 struct From {
   std::string_view table;
   std::string_view field;
   std::string_view joins;
   std::string_view greatest = {};
+  std::string_view within = {};
+  std::optional<std::string_view> fallback = {};
+  std::string_view via = {};
+  std::string_view viaJoins = {};
+  std::string_view viaGreatest = {};
+  std::string_view where = {};
+  std::string_view inForceOn = {};
 };
 
-/// A value that the census planted elsewhere and the step moves here by a rule that From cannot say, which the census
-/// follows as it follows any move.
-struct Moved {};
+/// The later of the dates that two From give, or the one given where the other gives none.
+struct LaterOf {
+  From one;
+  From other;
+};
 
 /// What a release writes into a field that it adds, on the census's rows that were there before it: a value as the
 /// census reads it, or one of the above. A fill that depends on a row's data gives what it gives for the census's rows.
@@ -35,8 +51,28 @@ struct Fill {
   std::string_view release;
   std::string_view table;
   std::string_view column;
-  std::variant<std::string_view, FromField, MonthOf, From, Moved> value;
+  std::variant<std::string_view, FromField, MonthOf, From, LaterOf> value;
 };
+
+/// 21.12.0's start of a working condition: the later of the admission and the day from which the company's latest
+/// eSocial configuration reports health and safety events (type 4).
+inline constexpr LaterOf kConditionStart{From{"FUNCCONTRATO", "DATAADM", "CODIGOEMPRESA, CODIGOFUNCCONTR"},
+                                         From{.table = "ESOCIALFASEAMENTO",
+                                              .field = "DATA",
+                                              .joins = "CODIGOEMPRESA",
+                                              .via = "ESOCIALCFG",
+                                              .viaJoins = "TIPOAMBIENTE, FASEAMENTO=CODIGOFASEAMENTO",
+                                              .viaGreatest = "DATAINICIAL",
+                                              .where = "TIPOEVENTO=4"}};
+
+/// 21.12.0's classification of the employee's work place in force on that start, else of the latest, else a blank. The
+/// release's own rule takes the latest, by which the next release deletes the assessments of one reclassified since.
+inline constexpr From kPlaceOnConditionStart{.table = "FUNCLOCAL",
+                                             .field = "CLASSIFORGAN",
+                                             .joins = "CODIGOEMPRESA, CODIGOFUNCCONTR",
+                                             .greatest = "DATATRANSF",
+                                             .fallback = "",
+                                             .inForceOn = "DATAINICIOCONDICAO"};
 
 inline constexpr Fill kFills[] = {
     {"21.3.0", "FUNCCONTRATOPRE", "CODIGOFUNCCONTRIX", FromField{"CODIGOFUNCCONTR"}},
@@ -82,8 +118,15 @@ inline constexpr Fill kFills[] = {
     {"21.8.0", "SINDNORMATIVO", "DATAEFEITO", FromField{"DATAINICIAL"}},
     {"21.8.3", "BANCO", "POSTOBENEFICIARIO", "0"},
     {"21.8.3", "CALCAUTOARQEDOC", "NOMERELATORIO", "nfpaRREnvelPgtoGrafico"},
-    // From the latest SPED option of the company, over the fill of 2.
-    {"21.8.3", "CFGEMPRESACTB", "FORMAGERACAOPLANOCONTA", Moved{}},
+    // The company's latest option other than the default, on the exercise that holds its date.
+    {"21.8.3", "CFGEMPRESACTB", "FORMAGERACAOPLANOCONTA",
+     From{.table = "OPCAOSPEDCTBDET",
+          .field = "FORMAGERACAOPLANOCONTA",
+          .joins = "CODIGOEMPRESA",
+          .greatest = "DATAOPCAO",
+          .within = "DATAINICIALEXERC, DATAFINALEXERC",
+          .fallback = "2",
+          .where = "FORMAGERACAOPLANOCONTA<>2"}},
     {"21.8.3", "CFGPPPSST", "POSSUIPCMSO", "1"},
     {"21.8.3", "EFDAJUSTEBASECALCCONTRIBAPUR", "INCIDENCIAAJUSTECST", "1;2;3"},
     {"21.8.3", "EFDAJUSTEBASECALCCONTRIBAPUR", "RECEITAENQUADEXCLUSAOBC",
@@ -109,12 +152,10 @@ inline constexpr Fill kFills[] = {
     {"21.11.1", "CONTADOR", "TRANSFERIDOOUSECUNDARIO", "0"},
     {"21.11.1", "TOTALEFDDIFERIDOPERANT", "SEQDEB", "0"},
     {"21.11.1", "TOTALEFDDIFERIDOPERANTESTAB", "SEQDEB", "0"},
-    // From the work place in force on the condition start: the next two.
-    {"21.12.0", "ESOCIALDADOSS2240", "CLASSIFORGAN", Moved{}},
-    {"21.12.0", "LAUDOMEDICOSSTFUNC", "CLASSIFORGAN", Moved{}},
-    // From the later of the admission and the phase-in date: the next two.
-    {"21.12.0", "ESOCIALDADOSS2240", "DATAINICIOCONDICAO", Moved{}},
-    {"21.12.0", "LAUDOMEDICOSSTFUNC", "DATAINICIOCONDICAO", Moved{}},
+    {"21.12.0", "ESOCIALDADOSS2240", "CLASSIFORGAN", kPlaceOnConditionStart},
+    {"21.12.0", "LAUDOMEDICOSSTFUNC", "CLASSIFORGAN", kPlaceOnConditionStart},
+    {"21.12.0", "ESOCIALDADOSS2240", "DATAINICIOCONDICAO", kConditionStart},
+    {"21.12.0", "LAUDOMEDICOSSTFUNC", "DATAINICIOCONDICAO", kConditionStart},
     {"21.12.0", "TABSSIMPLES", "DESCRICAOTAB", FromField{"DESCRICAO"}},
     {"21.12.1", "JOBCONFIGSERVICO", "RECUPERAREXECUCAO", "0"},
     {"21.12.1", "SINDDISSIDIO", "PROCESSO", From{"SINDDISSIDIOOUTINF", "PROCESSO", "CODIGOSINDDISSIDIO"}},
@@ -127,8 +168,16 @@ inline constexpr Fill kFills[] = {
     {"22.2.1", "DADOSOBRIGATORIOSADMISSAO", "REGIMETRAB",
      From{"DADOSNAOOBRIGATORIOSADMISSAO", "REGIMETRAB", "CODIGOEMPRESA, CODIGOFUNCCONTR"}},
     {"22.2.1", "OPCAOCONTPATRONAL", "TRIBUTAROUTRASATIVIDADES", "0"},
-    // The routine's login kind, where the release's own rule writes 1.
-    {"22.2.1", "OPCAOSSIMPLESFEDERAL", "TIPOLOGIN", Moved{}},
+    // The routine's login kind, where the release's own rule writes 1. A company has one routine at most (its unique
+    // key), so the greatest of the step's MAX is never a choice.
+    {"22.2.1", "OPCAOSSIMPLESFEDERAL", "TIPOLOGIN",
+     From{.table = "CFGAUTOSNACIONALTRANSMIT",
+          .field = "TIPOLOGIN",
+          .joins = "CODIGOEMPRESA",
+          .greatest = "TIPOLOGIN",
+          .fallback = "1",
+          .via = "CFGAUTOSNACIONALEMPRESA",
+          .viaJoins = "CODIGOCONFIGAUTOSNACIONAL"}},
     {"22.3.0", "JOBCONFIGSERVICO", "RECUPERACAOPROCEDIMENTO", "5"},
     {"22.4.0", "CFGPERFORMANCE", "MODULO", "0"},
     {"22.4.0", "CFGPERFORMANCE", "TIPO", "?"},
