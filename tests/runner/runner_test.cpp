@@ -316,7 +316,7 @@ TEST(ReadOnlyFile, TellsItsRelease) {
 // A server that takes the connection and never answers is given up in time, and the run stops the moment that it is
 // asked to.
 TEST(RunnerWaits, ForASilentServerWithinABoundAndUntilStopped) {
-  const SilentServer silent;
+  SilentServer silent;
   const std::string kUrls[] = {Format("postgresql://ana@127.0.0.1:%d/db", silent.port),
                                Format("firebird://ana@127.0.0.1:%d/db", silent.port)};
   for (const std::string& url : kUrls) {
@@ -327,8 +327,10 @@ TEST(RunnerWaits, ForASilentServerWithinABoundAndUntilStopped) {
       EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << url;
     }
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      const int callers = silent.Callers();
       Process run({{(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade"}});
-      EXPECT_FALSE(run.Wait(std::chrono::milliseconds(300)));
+      // Signalled once it waits for the server, which it does only once it watches for stops.
+      while (silent.Callers() == callers) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(20)));
       run.Signal(signal);
       const auto outcome = run.Wait(std::chrono::seconds(5));
       ASSERT_TRUE(outcome) << url << " goes on after " << host::SignalName(signal);
