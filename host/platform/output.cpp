@@ -1,5 +1,6 @@
 #include "host/platform/output.h"
 
+#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +77,10 @@ void WriteAll(Channel& channel, std::unique_lock<std::mutex>& lock) {
       const ssize_t written = write(channel.descriptor, text.data() + done, text.size() - done);
       if (written >= 0) {
         done += static_cast<std::size_t>(written);
+      } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        // Another program that shares the file may have made it non-blocking; a full one is waited on as any other.
+        pollfd writable{.fd = channel.descriptor, .events = POLLOUT, .revents = 0};
+        poll(&writable, 1, -1);
       } else if (errno != EINTR) {
         error = errno;
       }

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -242,6 +243,33 @@ TEST_P(Runner, ASignalEndsTheWaitForAStalledReaderSayingWhatTheRunDid) {
   EXPECT_THAT(ended->err, HasSubstr("the upgrade was stopped; the database is at release "));
 }
 
+// Another program that shares the pipe may have made it non-blocking, so that a full one refuses a write at once: the
+// run waits for room there as in any pipe, and its reader gets every line.
+TEST_P(Runner, WritesAllOfItsOutputToAPipeThatDoesNotBlock) {
+  OpenBefore(AfterSteps(1).Text());
+  session.reset();
+  std::array<int, 2> ends{};
+  ASSERT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
+  fcntl(ends[1], F_SETPIPE_SZ, 4096);
+  fcntl(ends[1], F_SETFL, O_NONBLOCK);
+  const std::string target = AfterSteps(kSomeSteps).Text();
+  Process run({.arguments = {(host::ProgramFolder() / "hublodb").string(), "--database", database->Url(), "upgrade",
+                             "--to", target},
+               .output = ends[1]});
+  close(ends[1]);
+  while (RecordedIn(*database) != AfterSteps(kSomeSteps)) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(100)));
+  ASSERT_FALSE(run.Wait(std::chrono::milliseconds(500))) << "the output fitted in the pipe";
+  std::string out;
+  std::array<char, 4096> piece{};
+  for (ssize_t got = 0; (got = read(ends[0], piece.data(), piece.size())) > 0;) out.append(piece.data(), got);
+  close(ends[0]);
+  const Outcome outcome = run.Wait();
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+  const std::string releases = std::to_string(kSomeSteps);
+  EXPECT_THAT(out, HasSubstr("[" + releases + "/" + releases + "] " + target + "\n"));
+  EXPECT_GT(out.size(), piece.size());
+}
+
 // Output that cannot be written stops the run at its first write, at a safe point as a stop does, and fails saying so.
 TEST_P(Runner, FailsWhenItsOutputCannotBeWritten) {
   OpenBefore(AfterSteps(1).Text());
@@ -288,7 +316,7 @@ TEST(ReadOnlyFile, TellsItsRelease) {
 // A server that takes the connection and never answers is given up in time, and the run stops the moment that it is
 // asked to.
 TEST(RunnerWaits, ForASilentServerWithinABoundAndUntilStopped) {
-  const SilentServer silent;
+  SilentServer silent;
   const std::string kUrls[] = {Format("postgresql://ana@127.0.0.1:%d/db", silent.port),
                                Format("firebird://ana@127.0.0.1:%d/db", silent.port)};
   for (const std::string& url : kUrls) {
@@ -299,8 +327,10 @@ TEST(RunnerWaits, ForASilentServerWithinABoundAndUntilStopped) {
       EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << url;
     }
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      const int callers = silent.Callers();
       Process run({{(host::ProgramFolder() / "hublodb").string(), "--database", url, "upgrade"}});
-      EXPECT_FALSE(run.Wait(std::chrono::milliseconds(300)));
+      // Signalled once it waits for the server, which it does only once it watches for stops.
+      while (silent.Callers() == callers) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(20)));
       run.Signal(signal);
       const auto outcome = run.Wait(std::chrono::seconds(5));
       ASSERT_TRUE(outcome) << url << " goes on after " << host::SignalName(signal);

@@ -79,7 +79,11 @@ Process::Process(const Command& command) {
     // Told to stop, a run would wait for a server that does not answer, and outlive this process.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     Redirect(STDIN_FILENO, input, O_RDONLY);
-    Redirect(STDOUT_FILENO, out_, O_WRONLY | O_CREAT);
+    if (command.output >= 0) {
+      dup2(command.output, STDOUT_FILENO);
+    } else {
+      Redirect(STDOUT_FILENO, out_, O_WRONLY | O_CREAT);
+    }
     Redirect(STDERR_FILENO, err_, O_WRONLY | O_CREAT);
     if (!command.folder.empty() && chdir(command.folder.c_str()) != 0) _exit(127);
     // The embedded engine leaves its files open across an exec, and with them its lock on a database file.

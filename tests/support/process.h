@@ -25,6 +25,8 @@ struct Command {
   std::string input = {};
   /// Where it runs, if not in this process's folder.
   std::filesystem::path folder = {};
+  /// A descriptor of this process's that it writes its standard output to, in place of a file that Output() reads.
+  int output = -1;
 };
 
 struct Outcome {

@@ -1,5 +1,6 @@
 #include "tests/support/servers.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -103,10 +104,20 @@ SilentServer::SilentServer() {
   Socket socket(0);
   port = socket.Bind();
   descriptor_ = socket.Listen();
+  // Callers() takes what has come, and waits for nothing more.
+  fcntl(descriptor_, F_SETFL, O_NONBLOCK);
 }
 
 SilentServer::~SilentServer() {
+  for (const int caller : callers_) close(caller);
   close(descriptor_);
+}
+
+int SilentServer::Callers() {
+  for (int caller = 0; (caller = accept4(descriptor_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
+    callers_.push_back(caller);
+  }
+  return static_cast<int>(callers_.size());
 }
 
 FirebirdServer::FirebirdServer() : port(FreePort()) {

@@ -26,10 +26,14 @@ class SilentServer {
   SilentServer& operator=(const SilentServer&) = delete;
   ~SilentServer();
 
+  /// How many connections it has taken so far, each held open and never answered.
+  int Callers();
+
   int port = 0;
 
  private:
   int descriptor_;
+  std::vector<int> callers_;
 };
 
 /// A Firebird server of its own, for a test that kills it.
