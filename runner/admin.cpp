@@ -155,24 +155,29 @@ class Administration {
         Connected<TBackupConn<decltype(option)...>>("BackupConn")(nDMConexao, file, options_.service, Frame(),
                                                                   Espera::Parcial, option...);
       };
-      // Oracle's tools name their files after the one given, and a server's service manager writes on its side.
-      if (url_.server != TTipoCon::Firebird || (options_.service == Servico::ServiceManager && !url_.host.empty())) {
-        return backup(options_.file);
+      // Oracle's tools name their files after the one given.
+      if (url_.server != TTipoCon::Firebird) return backup(options_.file);
+      // A server's service manager writes on its side, and goes on where its client has gone.
+      if (options_.service == Servico::ServiceManager && !url_.host.empty()) {
+        const std::string onItsSide =
+            Format("the server may go on writing %s on its side, and leave it whole or in part", options_.file);
+        return Attempt(
+            "backup", options_.file, onItsSide, [&](const Farewell&) { backup(options_.file); },
+            [&](const Farewell&) { return onItsSide; });
       }
-      const bool existed = fs::exists(options_.file);
+      const std::string untouched =
+          Format(fs::exists(options_.file) ? "%s is as it was" : "nothing is left at %s", options_.file);
       host::FileBeside file(options_.file, host::FileBeside::Existing::Replaced);
       Attempt(
-          "backup",
-          [&] {
+          "backup", options_.file, untouched,
+          [&](const Farewell&) {
             file.Create();
             backup(file.Path().string());
             // As readable as the database that it holds, where that is a file of this machine.
             file.RestrictLike(url_.host.empty() ? std::optional<fs::path>(url_.target) : std::nullopt);
             file.Place();
           },
-          [&](const Farewell&) {
-            return Format(existed ? "%s is as it was" : "nothing is left at %s", options_.file);
-          });
+          [&](const Farewell&) { return untouched; });
     });
   }
 
@@ -339,37 +344,42 @@ class Administration {
     if (OnFile(name)) {
       if (fs::exists(name) || fs::is_symlink(name)) throw Taken(name);
       host::FileBeside file(name, host::FileBeside::Existing::Refused);
+      const std::string untouched = Format("nothing is left at %s", name);
       return Attempt(
-          operation,
-          [&] {
+          operation, name, untouched,
+          [&](const Farewell&) {
             make(file.Path().string());
             file.Place();
           },
-          [&](const Farewell&) { return Format("nothing is left at %s", name); });
+          [&](const Farewell&) { return untouched; });
     }
     const host::DatabaseUrl target = OnServer(name);
     if (host::FirebirdExists(target) == true) throw Taken(name);
     const host::ListenToTools made(kGbakCreated);
+    const bool serverRestores = options_.service == Servico::ServiceManager;
     Attempt(
-        operation,
-        [&] {
+        operation, name, Format("what gbak made of %s may be left on the server, for the operator to drop", name),
+        [&](const Farewell& leaves) {
           make(name);
+          leaves(Format("gbak had made %s, which is left on the server unchecked", name));
           // Through the service manager gbak ends well where the server's restore gave up midway, as on a backup that
           // is cut short.
           if (!host::FirebirdOnline(target)) throw Erro("the server did not finish it, and left it shut down");
         },
         [&](const Farewell& farewell) {
-          if (made.Heard()) return DropLeftOver(target, name, farewell);
+          if (made.Heard()) return DropLeftOver(target, name, serverRestores, farewell);
           if (host::FirebirdExists(target) == false) return Format("nothing is left at %s", name);
           return Format("gbak did not make %s, so what is there is left as it is", name);
         });
   }
 
-  /// Drops what gbak made of the database on the server, and says what is left. Through the service manager the
-  /// restore is the server's own work, which goes on when its client has gone and which the server offers no way to
-  /// stop: until it ends, the database is in the shutdown of a restore. The end is waited for as long as an answer of
-  /// the server is, saying so, and a stop ends the wait.
-  static std::string DropLeftOver(const host::DatabaseUrl& target, const std::string& name, const Farewell& farewell) {
+  /// Drops what gbak made of the database on the server, and says what is left. Through the service manager
+  /// (`serverRestores`) the restore is the server's own work, which goes on when its client has gone and which the
+  /// server offers no way to stop: until it ends, the database is in the shutdown of a restore. The end is waited for
+  /// as long as an answer of the server is, saying so, and a stop ends the wait. A restore of gbak's own ends with
+  /// gbak, and its attachment goes within moments.
+  static std::string DropLeftOver(const host::DatabaseUrl& target, const std::string& name, bool serverRestores,
+                                  const Farewell& farewell) {
     const std::string restored =
         Format("%s is still being restored by its server, which offers no way to stop that", name);
     const std::string restoring = restored + ", and is left: drop it once the restore has ended";
@@ -381,7 +391,7 @@ class Administration {
         return Format("what was made of %s is dropped", name);
       } catch (const host::DatabaseError& error) {
         const auto now = host::SteadyNow();
-        if (host::ShutDown(error)) {
+        if (serverRestores && host::ShutDown(error)) {
           if (!restoredBy) {
             const auto bound = host::Waits::FromSettings().reply;
             restoredBy = now + bound;
@@ -405,23 +415,34 @@ class Administration {
     }
   }
 
-  /// Runs `work`, after which `left` says what a stop or failure leaves of the target: a stop ends the process as
-  /// its signal does, and a failure is told in the tool's own few words.
-  static void Attempt(const char* operation, const std::function<void()>& work,
+  /// Runs `work`, which makes `target`, after which `left` says what a stop or failure leaves of it: a stop ends the
+  /// process as its signal does, and a failure is told in the tool's own few words. `leftAtOnce` says what a stop that
+  /// ends the process before `left` can run leaves of it, until the work or `left` says otherwise. Once the work is
+  /// done, a stop finds the target whole.
+  static void Attempt(const char* operation, const std::string& target, const std::string& leftAtOnce,
+                      const std::function<void(const Farewell& leaves)>& work,
                       const std::function<std::string(const Farewell&)>& left) {
-    host::StopAtSafePoints stops(Format("the %s was stopped", operation));
+    host::StopAtSafePoints stops(Format("the %s was stopped; %s", operation, leftAtOnce));
+    const Farewell leaves = [&](const std::string& words) {
+      stops.Farewell(Format("the %s was stopped; %s", operation, words));
+    };
     try {
-      work();
-      // One that came as the tool ended is still the operator's wish.
-      host::ThrowIfStopped();
+      work(leaves);
+      const std::string finished = Format("the %s finished, and %s is whole", operation, target);
+      stops.Farewell(finished);
+      host::Finished(finished);
+      // One that came as the tool ended finds the work done.
+      if (const auto stop = host::AcknowledgeStop()) {
+        std::cerr << "hublodb: " << finished << " (" << stop->Text() << ")\n" << std::flush;
+        host::EndAsStopped(*stop);
+      }
     } catch (const UsageError&) {
       throw;
     } catch (const std::exception& error) {
       const auto stop = host::AcknowledgeStop();
       std::string what;
       try {
-        what = left(
-            [&](const std::string& leaves) { stops.Farewell(Format("the %s was stopped; %s", operation, leaves)); });
+        what = left(leaves);
       } catch (const std::exception& unknown) {
         what = Format("what is left of it could not be told: %s", unknown.what());
       }

@@ -142,9 +142,6 @@ struct Standing {
   host::EndAsStopped(cause);
 }
 
-/// What a command that succeeded leaves, said where a signal ends the wait for a reader that has not taken its output.
-std::string finished = "the command finished";
-
 void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::string>& fromText,
                     const std::optional<std::string>& toText) {
   const Chain chain;
@@ -188,7 +185,7 @@ void UpgradeCommand(const host::DatabaseUrl& url, const std::optional<std::strin
     throw;
   }
   std::cout << "The database is " << (already ? "already " : "") << "at release " << target.Text() << ".\n";
-  finished = Format("the upgrade finished, and the database is at release %s", target.Text());
+  host::Finished(Format("the upgrade finished, and the database is at release %s", target.Text()));
 }
 
 int Fail(int exitCode, std::string_view message) {
@@ -296,11 +293,12 @@ int main(int argc, char** argv) {
   }
   // Everything is let go of by now. A stop that comes meanwhile ends the wait. A write that failed, even the last, is a
   // failure, as the lines that it held are lost; a signal, or a reader that has gone, ends the process as it does.
+  bool allWritten = true;
   {
     // After a success, a signal is only noted, so that the run can say that it finished before it ends by it.
     std::optional<host::StopAtSafePoints> noted;
     if (exitCode == 0) noted.emplace("");
-    host::AwaitReader(exitCode == 0 ? host::Ending::Done : host::Ending::Early);
+    allWritten = host::AwaitReader(exitCode == 0 ? host::Ending::Done : host::Ending::Early);
   }
   if (const auto stop = host::AcknowledgeStop()) {
     if (stop->writeError != 0) {
@@ -308,10 +306,11 @@ int main(int argc, char** argv) {
     } else if (exitCode == 0 && !stop->ReaderGone()) {
       // A reader that has gone wanted no more, as with head; an operator who sent a signal must not take the run for
       // a stopped one.
-      runner::Fail(exitCode, hublo::Format("%s; output that its reader had not taken was left unwritten (%s)",
-                                           runner::finished, stop->Text()));
+      const char* unwritten = allWritten ? "" : "; output that its reader had not taken was left unwritten";
+      runner::Fail(exitCode, hublo::Format("%s%s (%s)", host::FinishedWords(), unwritten, stop->Text()));
     }
     host::EndAsStopped(*stop);
   }
+  host::KeepTheEnd();
   return exitCode;
 }

@@ -176,9 +176,9 @@ void WriteError(std::string_view text) {
   Hand(kErrorChannel, text);
 }
 
-void AwaitReader(Ending ending) {
+bool AwaitReader(Ending ending) {
   // The streams' buffers hand over every piece at once, and need no flush.
-  if (writer == nullptr) return;
+  if (writer == nullptr) return true;
   const auto until = ending == Ending::Done ? std::chrono::steady_clock::time_point::max()
                                             : std::chrono::steady_clock::now() + kEarlyEndWait;
   // A stop ends the wait of a run that is done; a further one, that of a run that is ending anyway.
@@ -189,6 +189,7 @@ void AwaitReader(Ending ending) {
   while (!Idle(state) && std::chrono::steady_clock::now() < until && !cut()) {
     state.changed.wait_for(lock, kStopLook);
   }
+  return Idle(state);
 }
 
 }  // namespace hublo::host

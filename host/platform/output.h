@@ -20,6 +20,7 @@ enum class Ending {
   /// A failure or a stop, which waits for the reader a few moments only, or until a further stop comes.
   Early,
 };
-void AwaitReader(Ending ending);
+/// Whether the reader took everything.
+bool AwaitReader(Ending ending);
 
 }  // namespace hublo::host

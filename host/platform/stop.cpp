@@ -61,6 +61,9 @@ struct Watch {
   std::string farewell;
   /// Of a FarewellInFlight: what is said while its commit has no answer yet.
   std::optional<std::string> meanwhile;
+  /// What the command did, once it is done.
+  std::string finished = "the command finished";
+  bool done = false;
   std::condition_variable landed;
   std::list<Watchdog::Entry*> watchdogs;
   /// Set once, before `requested`.
@@ -122,6 +125,12 @@ void ClaimTheEnd() {
   for (;;) pause();
 }
 
+/// Whether another thread ends the process, which needs nothing of this one.
+bool EndClaimedElsewhere() {
+  const std::thread::id claimed = ender;
+  return claimed != std::thread::id() && claimed != std::this_thread::get_id();
+}
+
 /// Whether a stop has come that the work has not acknowledged yet, which safe points raise.
 bool Unacknowledged(const Watch& watch) {
   return watch.requested && !watch.acknowledged;
@@ -156,6 +165,7 @@ StopCourse CourseOf(const Watch& watch, const StopCause& cause) {
 
 void OnStop(Watch& watch, StopCause cause) {
   ++watch.stopsSeen;
+  while (EndClaimedElsewhere()) pause();
   std::unique_lock lock(watch.mutex);
   switch (CourseOf(watch, cause)) {
     case StopCourse::PassOn:
@@ -165,6 +175,8 @@ void OnStop(Watch& watch, StopCause cause) {
       ClaimTheEnd();
       if (watch.safePoints > 0 && !watch.farewell.empty()) {
         Say(LastWords(watch, lock) + " (" + cause.Text() + ")");
+      } else if (watch.done) {
+        Say(watch.finished + " (" + cause.Text() + ")");
       } else if (cause.writeError != 0) {
         Say(cause.Text());
       }
@@ -311,6 +323,23 @@ EndOnStop::~EndOnStop() {
   Watch& watch = TheWatch();
   const std::lock_guard lock(watch.mutex);
   --watch.endOnStop;
+}
+
+void Finished(std::string words) {
+  Watch& watch = TheWatch();
+  const std::lock_guard lock(watch.mutex);
+  watch.finished = std::move(words);
+  watch.done = true;
+}
+
+std::string FinishedWords() {
+  Watch& watch = TheWatch();
+  const std::lock_guard lock(watch.mutex);
+  return watch.finished;
+}
+
+void KeepTheEnd() {
+  ClaimTheEnd();
 }
 
 void ThrowIfStopped() {

@@ -81,6 +81,15 @@ class EndOnStop {
   ~EndOnStop();
 };
 
+/// The command has done its work, as `words` say ("the backup finished, and X is whole"): from now on a stop that ends
+/// the process at once says them, where no farewell says more.
+void Finished(std::string words);
+/// What Finished last said; "the command finished" before.
+std::string FinishedWords();
+/// From now on the process ends as this thread ends it, which it does within moments: a stop that comes meanwhile has
+/// nothing left to stop, and the ending by it would run the tidying up into the teardown of the libraries.
+void KeepTheEnd();
+
 /// A safe point: raises Stopped once a stop has come, until it is acknowledged.
 void ThrowIfStopped();
 /// Whether ThrowIfStopped would raise.

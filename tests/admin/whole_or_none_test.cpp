@@ -118,6 +118,7 @@ constexpr Stop kStops[] = {
     {"restore", "finishing, closing", SIGINT},
     {"restore", "records restored", SIGKILL},
     {"restore", "restoring data for table F", SIGTERM, Servico::ServiceManager},
+    {"backup", "writing data for table F", SIGINT, Servico::ServiceManager},
 };
 
 /// The runner, at work with `stop`'s command on the source of `where`, making `made`.
@@ -153,17 +154,25 @@ TEST_P(WholeOrNone, AStoppedCommandLeavesTheWholeFileOrNoneAndSaysSo) {
     AwaitWords(run, &Process::Output, stop.after);
     run.Signal(stop.signal);
     const Outcome outcome = run.Wait();
-    if (outcome.exitCode == 0) {
+    const std::string name = backup || where == Where::Embedded ? made.string() : ServerName(made);
+    // The stop came once gbak had ended well, and the runner said so.
+    const bool finished = outcome.exitCode == 0 || outcome.err.find(Format("the %s finished, and %s is whole",
+                                                                           stop.command, name)) != std::string::npos;
+    if (finished) {
       SUCCEED() << "gbak ended before the stop";
     } else {
       EXPECT_EQ(outcome.signal, stop.signal) << outcome.err;
       if (stop.signal != SIGKILL) {
-        const std::string left = backup ? Format("nothing is left at %s", made.string()) : Left(made);
+        const std::string left =
+            !backup ? Left(made)
+            : stop.service == Servico::ServiceManager
+                ? Format("the server may go on writing %s on its side, and leave it whole or in part", made.string())
+                : Format("nothing is left at %s", made.string());
         EXPECT_THAT(outcome.err, HasSubstr(Format("the %s was stopped; %s (%s)", stop.command, left,
                                                   host::SignalName(stop.signal))));
       }
       // Its indexes, keys, view and trigger were still to come: the runner waited for them, and said so.
-      if (stop.service == Servico::ServiceManager) {
+      if (stop.service == Servico::ServiceManager && !backup) {
         EXPECT_THAT(outcome.err, HasSubstr(Format("%s is still being restored by its server", ServerName(made))));
       }
     }
@@ -173,12 +182,66 @@ TEST_P(WholeOrNone, AStoppedCommandLeavesTheWholeFileOrNoneAndSaysSo) {
       return file.filename().string().starts_with("." + made.filename().string());
     });
     EXPECT_EQ(left, stop.signal == SIGKILL ? left : 0);
-    // A server goes on with a database that it was told to make, and nobody is left to drop it.
-    if (!fs::exists(made) || (stop.signal == SIGKILL && where == Where::Server && !backup)) continue;
-    EXPECT_EQ(outcome.exitCode, 0) << "a file under the name given after " << outcome.err;
+    // A server goes on with a database that it was told to make, and nobody is left to drop it; and with a backup that
+    // its service manager writes on its side.
+    const bool serverGoesOn =
+        where == Where::Server && (backup ? stop.service == Servico::ServiceManager : stop.signal == SIGKILL);
+    if (!fs::exists(made) || serverGoesOn) continue;
+    EXPECT_TRUE(finished) << "a file under the name given after " << outcome.err;
     const fs::path restored = backup ? NewTempPath(".fdb") : made;
     if (backup) Succeeded(Admin(url, {"restore", made, restored}));
     EXPECT_EQ(DifferencesFromSource(where, restored), "");
+  }
+}
+
+// A stop that comes as gbak ends: while the runner puts the file in place, once it has, or as the runner itself ends.
+// Whatever the moment, the run ends without a word only where it succeeded, and its words say what is at the name.
+TEST_P(WholeOrNone, AStopAsGbakEndsSaysWhatIsAtTheName) {
+  const fs::path& wholeBackup = WholeBackup(where);
+  const fs::path gbak = host::ProgramFile("gbak.exe");
+  const StandIn late("gbak", Format("# LI-V%s Firebird %s\n%s \"$@\"\ncode=$?\n"
+                                    "(sleep \"$HUBLO_STOP_AFTER\"; kill -INT $PPID) </dev/null >/dev/null 2>&1 &\n"
+                                    "exit $code",
+                                    GetVersao(gbak), GetVersaoFirebirdmsg(gbak), gbak.string()));
+  enum class Command { NewBackup, BackupOverAnOld, Restore };
+  constexpr std::string_view kOld = "an older backup";
+  for (const Command command : {Command::NewBackup, Command::BackupOverAnOld, Command::Restore}) {
+    for (const char* delay : {"0", "0.003", "0.01", "0.03"}) {
+      const bool backup = command != Command::Restore;
+      const fs::path made = NewTempPath(backup ? ".fbk" : ".fdb");
+      if (command == Command::BackupOverAnOld) WriteFile(made, std::string(kOld));
+      const Outcome outcome = Admin(url, backup ? Lines{"backup", made} : Lines{"restore", wholeBackup, made},
+                                    {Format("HUBLO_STOP_AFTER=%s", delay)});
+      SCOPED_TRACE(Format("%s %s after %s s: %s", backup ? "backup" : "restore", made.string(), delay, outcome.err));
+      ASSERT_TRUE(outcome.exitCode == 0 || outcome.signal == SIGINT);
+      const std::string name = backup || where == Where::Embedded ? made.string() : ServerName(made);
+      const auto said = [&](const std::string& words) { return outcome.err.find(words) != std::string::npos; };
+      // A database on a server that gbak had finished, whose check a stop cut short, is left unchecked.
+      const bool whole = outcome.exitCode == 0 || said(Format("finished, and %s is whole (SIGINT)", name)) ||
+                         said(Format("gbak had made %s, which is left on the server unchecked (SIGINT)", name));
+      // Where the stop ends the run at once, as in a wait on the server that nothing cuts short, the server keeps what
+      // gbak made of it, whole or in part.
+      if (!whole &&
+          said(Format("what gbak made of %s may be left on the server, for the operator to drop (SIGINT)", name))) {
+        continue;
+      }
+      if (!whole) {
+        const std::string left = command == Command::BackupOverAnOld ? Format("%s is as it was", made.string())
+                                 : backup                            ? Format("nothing is left at %s", made.string())
+                                                                     : Left(made);
+        EXPECT_THAT(outcome.err, HasSubstr(Format("was stopped; %s (SIGINT)", left)));
+      }
+      if (whole && backup) {
+        EXPECT_EQ(fs::file_size(made), fs::file_size(wholeBackup));
+      } else if (whole) {
+        EXPECT_THAT(Render(host::Connect(host::ParseUrl(UrlOf(where, made)))->Query("SELECT COUNT(*) FROM F")),
+                    ElementsAre("80000"));
+      } else if (command == Command::BackupOverAnOld) {
+        EXPECT_EQ(ReadFile(made), kOld);
+      } else {
+        EXPECT_FALSE(fs::exists(made));
+      }
+    }
   }
 }
 
