@@ -136,8 +136,19 @@ class Administration {
     if (TheUrlsOwn(options_.database)) {
       throw Erro(Format("%s is the database that --database names, and create makes a new one", options_.database));
     }
-    Connected<TCriarDataBase>("CriarDataBase")(nDMConexao, options_.database, Owner(), OwnerPassword());
-    if (host::LoggedErrors() != 0) throw Erro("the database was not created, or only in part");
+    auto& create = Connected<TCriarDataBase>("CriarDataBase");
+    const std::string owner = Owner();
+    const std::string password = OwnerPassword();
+    const auto make = [&](const std::string& name) {
+      const std::size_t failures = host::LoggedErrors();
+      create(nDMConexao, name, owner, password);
+      // The plug-in shows its failure and goes past it.
+      if (host::LoggedErrors() != failures) throw Erro("the plug-in's message above says why");
+      // Nothing cuts the engine in this process short, so a stop is seen once it has done.
+      host::ThrowIfStopped();
+    };
+    if (url_.server != TTipoCon::Firebird) return make(options_.database);
+    MakeDatabase("create", options_.database, make);
   }
 
   void CreateEmpty() {
@@ -161,9 +172,11 @@ class Administration {
       if (options_.service == Servico::ServiceManager && !url_.host.empty()) {
         const std::string onItsSide =
             Format("the server may go on writing %s on its side, and leave it whole or in part", options_.file);
+        const std::string failedThere =
+            Format("what the server wrote of %s on its side, if anything, is left there", options_.file);
         return Attempt(
             "backup", options_.file, onItsSide, [&](const Farewell&) { backup(options_.file); },
-            [&](const Farewell&) { return onItsSide; });
+            [&](const Farewell&) { return host::StopsSeen() > 0 ? onItsSide : failedThere; });
       }
       const std::string untouched =
           Format(fs::exists(options_.file) ? "%s is as it was" : "nothing is left at %s", options_.file);
@@ -322,8 +335,16 @@ class Administration {
     if (OnFile(name)) return false;
     const host::DatabaseUrl named = OnServer(name);
     const auto port = [](const host::DatabaseUrl& url) { return url.port.empty() ? kFirebirdPort : url.port; };
-    return host::ToUpper(named.host) == host::ToUpper(url_.host) && port(named) == port(url_) &&
+    return SameHost(named.host, url_.host) && port(named) == port(url_) &&
            fs::path(named.target).lexically_normal() == fs::path(url_.target).lexically_normal();
+  }
+
+  /// Whether two names of hosts reach the same one, as localhost and 127.0.0.1 do.
+  static bool SameHost(const std::string& one, const std::string& other) {
+    if (host::ToUpper(one) == host::ToUpper(other)) return true;
+    const auto addresses = host::AddressesOf(one);
+    return std::ranges::any_of(host::AddressesOf(other),
+                               [&](const std::string& address) { return addresses.contains(address); });
   }
 
   /// The URL of the database `name` on the URL's server, for the same login.
@@ -355,21 +376,23 @@ class Administration {
     }
     const host::DatabaseUrl target = OnServer(name);
     if (host::FirebirdExists(target) == true) throw Taken(name);
-    const host::ListenToTools made(kGbakCreated);
+    const host::ListenToTools said(kGbakCreated);
+    const std::size_t created = host::FirebirdDatabasesCreated();
+    const auto made = [&] { return said.Heard() || host::FirebirdDatabasesCreated() != created; };
     const bool serverRestores = options_.service == Servico::ServiceManager;
     Attempt(
-        operation, name, Format("what gbak made of %s may be left on the server, for the operator to drop", name),
+        operation, name, Format("what was made of %s may be left on the server, for the operator to drop", name),
         [&](const Farewell& leaves) {
           make(name);
-          leaves(Format("gbak had made %s, which is left on the server unchecked", name));
+          leaves(Format("%s was made, and is left on the server unchecked", name));
           // Through the service manager gbak ends well where the server's restore gave up midway, as on a backup that
           // is cut short.
           if (!host::FirebirdOnline(target)) throw Erro("the server did not finish it, and left it shut down");
         },
         [&](const Farewell& farewell) {
-          if (made.Heard()) return DropLeftOver(target, name, serverRestores, farewell);
+          if (made()) return DropLeftOver(target, name, serverRestores, farewell);
           if (host::FirebirdExists(target) == false) return Format("nothing is left at %s", name);
-          return Format("gbak did not make %s, so what is there is left as it is", name);
+          return Format("what is at %s is not of this command's making, so it is left as it is", name);
         });
   }
 

@@ -114,6 +114,9 @@ std::unique_ptr<Connection> Connect(const DatabaseUrl& url, IfMissing ifMissing 
 std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing ifMissing, Waiting waiting = {});
 /// A new database with the server's own page size and character set. One that exists is an error.
 std::unique_ptr<Connection> CreateFirebird(const DatabaseUrl& url);
+/// How many databases CreateFirebird has made in this process: work that must know after a failure or a stop whether
+/// a database is its own watches it grow, as the server creates one only where the name is free.
+std::size_t FirebirdDatabasesCreated();
 /// Drops the database, which nobody else may have open.
 void DropFirebird(const DatabaseUrl& url);
 /// Logs in to the service manager of the Firebird server, or without one the local one, within the bound of every

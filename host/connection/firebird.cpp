@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -567,8 +568,18 @@ std::unique_ptr<Connection> ConnectFirebird(const DatabaseUrl& url, IfMissing if
   return std::make_unique<FirebirdConnection>(url, ifMissing, std::move(waiting));
 }
 
+namespace {
+std::atomic<std::size_t> databasesCreated = 0;
+}  // namespace
+
 std::unique_ptr<Connection> CreateFirebird(const DatabaseUrl& url) {
-  return std::make_unique<FirebirdConnection>(url, FirebirdConnection::NewDatabase{});
+  auto created = std::make_unique<FirebirdConnection>(url, FirebirdConnection::NewDatabase{});
+  ++databasesCreated;
+  return created;
+}
+
+std::size_t FirebirdDatabasesCreated() {
+  return databasesCreated;
 }
 
 void DropFirebird(const DatabaseUrl& url) {

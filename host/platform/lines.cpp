@@ -1,10 +1,13 @@
 #include "host/platform/lines.h"
 
+#include <netdb.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -43,6 +46,22 @@ std::set<ino_t> OpenLines() {
   std::set<ino_t> numbers;
   for (const auto& line : NetworkLines()) numbers.insert(line.first);
   return numbers;
+}
+
+std::set<std::string> AddressesOf(const std::string& host) {
+  addrinfo wanted{};
+  wanted.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0) return {};
+  const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(found, &freeaddrinfo);
+  std::set<std::string> addresses;
+  for (const addrinfo* address = found; address != nullptr; address = address->ai_next) {
+    std::array<char, NI_MAXHOST> text{};
+    if (getnameinfo(address->ai_addr, address->ai_addrlen, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST) == 0) {
+      addresses.emplace(text.data());
+    }
+  }
+  return addresses;
 }
 
 CutLinesAfter::CutLinesAfter(std::chrono::milliseconds bound, std::string awaited, std::set<ino_t> theirs)

@@ -12,6 +12,9 @@ namespace hublo::host {
 /// The network connections that this process holds now, by the number of their socket.
 std::set<ino_t> OpenLines();
 
+/// The addresses, as text, that the name of a host resolves to; none where it does not resolve.
+std::set<std::string> AddressesOf(const std::string& host);
+
 /// Bounds a call into a client library that waits on its server without a bound of its own: once `bound` has passed,
 /// or a stop has come, the network connections that this process opened since this object was made are cut, as a
 /// server that went away would cut them, and the call fails. A call on a connection made before, such as a request

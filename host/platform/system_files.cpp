@@ -74,6 +74,15 @@ fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
+/// `target`, which must name a file: a folder, or a name that ends in a slash as a folder's does, has no file's name to
+/// be written under.
+const fs::path& NameOfAFile(const fs::path& target) {
+  if (!target.has_filename() || fs::is_directory(target)) {
+    throw Erro(Format("%s names a folder, where the name of a file is wanted", target.string()));
+  }
+  return target;
+}
+
 /// A folder in which another user could rename what this user made there, and why.
 struct OpenFolder {
   fs::path folder;
@@ -141,7 +150,7 @@ host::PrivateCopy::PrivateCopy(const fs::path& file) : path_(folder_.Path() / fi
 }
 
 host::FileBeside::FileBeside(const fs::path& target, Existing existing)
-    : target_(target), existing_(existing), folder_(target), path_(folder_.Path() / target.filename()) {
+    : target_(NameOfAFile(target)), existing_(existing), folder_(target), path_(folder_.Path() / target.filename()) {
   if (fs::is_symlink(target)) {
     throw Erro(Format("%s is a symbolic link, and the file that it points to is not written over", target.string()));
   }

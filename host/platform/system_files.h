@@ -61,7 +61,8 @@ class PrivateCopy {
 
 /// A file to be made under the name `target`, which is written in a private folder beside it and takes that name only
 /// once it is whole: however the process ends before, a kill included, nothing is left under that name. A target that
-/// is a symbolic link is refused, as the file that it points to would be written over.
+/// is a symbolic link is refused, as the file that it points to would be written over, and so is a folder, before
+/// anything is made.
 class FileBeside {
  public:
   enum class Existing { Refused, Replaced };

@@ -279,12 +279,18 @@ TEST_P(FirebirdAdmin, TellsVersionSessionsAndDatabases) {
 }
 
 TEST_P(FirebirdAdmin, ANewDatabaseCanCallItsFunctionsAndIsNeverOverwritten) {
-  const std::string created = AwkwardPath(".fdb"), log = NewTempPath(".log");
+  const std::string created = AwkwardPath(".fdb"), other = AwkwardPath(".txt"), log = NewTempPath(".log");
   Succeeded(Admin(url, {"create", OnServer(created)}));
-  const Outcome again = Admin(url, {"create", OnServer(created)}, {"HUBLODB_LOG=" + log});
+  // A database under the name is refused before anything is made.
+  ExpectFailure(Admin(url, {"create", OnServer(created)}),
+                Format("%s already exists, and hublodb never writes over a database", OnServer(created)));
+  // Another file is the server's to refuse, which the plug-in shows and logs.
+  WriteFile(other, "kept");
+  const Outcome again = Admin(url, {"create", OnServer(other)}, {"HUBLODB_LOG=" + log});
   EXPECT_EQ(again.exitCode, 1);
-  EXPECT_THAT(again.err, testing::StartsWith(OnServer(created) + "\r\n"));
-  EXPECT_THAT(ReadFile(log), HasSubstr("[-1] CriarDataBase: " + OnServer(created)));
+  EXPECT_THAT(again.err, testing::StartsWith(OnServer(other) + "\r\n"));
+  EXPECT_THAT(ReadFile(log), HasSubstr("[-1] CriarDataBase: " + OnServer(other)));
+  EXPECT_EQ(ReadFile(other), "kept");
 
   EXPECT_THAT(Ask(Url(created),
                   "SELECT COUNT(*), (SELECT COUNT(*) FROM RDB$EXCEPTIONS), INVL(NULL, 7), SUBSTRLEN('abcde', 2, 3),"

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(, WholeOrNone, testing::Values(Where::Embedded, Where::
 
 struct Stop {
   const char* command;
-  /// gbak's line after which the signal comes.
+  /// gbak's line after which the signal comes; without one, it comes once the new file is there, beside its name or
+  /// under it.
   const char* after;
   int signal;
   /// Through a server's service manager the work is the server's, which goes on after gbak has gone.
@@ -119,13 +120,21 @@ constexpr Stop kStops[] = {
     {"restore", "records restored", SIGKILL},
     {"restore", "restoring data for table F", SIGTERM, Servico::ServiceManager},
     {"backup", "writing data for table F", SIGINT, Servico::ServiceManager},
+    // While the plug-in declares the new database's functions.
+    {"create", nullptr, SIGINT},
 };
 
 /// The runner, at work with `stop`'s command on the source of `where`, making `made`.
 Lines Arguments(const Stop& stop, Where where, const fs::path& made) {
   Lines arguments = {(host::ProgramFolder() / "hublodb").string(), "--database", UrlOf(where, Source(where)), "admin",
                      stop.command};
-  if (std::string_view(stop.command) == "backup") {
+  const std::string_view command = stop.command;
+  if (command == "create") {
+    // create takes the name as it is, and has no progress to show.
+    arguments.push_back(where == Where::Embedded ? made.string() : ServerName(made));
+    return arguments;
+  }
+  if (command == "backup") {
     arguments.push_back(made);
   } else {
     arguments.insert(arguments.end(), {WholeBackup(where), made});
@@ -142,16 +151,33 @@ void AwaitWords(Process& run, std::string (Process::*stream)() const, std::strin
   }
 }
 
+/// Waits for the file `made`, under its name or in a folder of the runner's beside it, while `run` runs.
+void AwaitFile(Process& run, const fs::path& made) {
+  const std::string beside = "." + made.filename().string() + ".hublodb-";
+  const auto there = [&] {
+    return std::ranges::any_of(host::FilesIn(made.parent_path()), [&](const fs::path& file) {
+      return file == made || (file.filename().string().starts_with(beside) && fs::exists(file / made.filename()));
+    });
+  };
+  while (!there()) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(2))) << "ended before " << made << " was there";
+}
+
 TEST_P(WholeOrNone, AStoppedCommandLeavesTheWholeFileOrNoneAndSaysSo) {
   for (const Stop& stop : kStops) {
     // An embedded URL's target is a file of this machine, which gbak writes itself in either case.
     if (stop.service == Servico::ServiceManager && where == Where::Embedded) continue;
-    SCOPED_TRACE(Format("%s, %s after \"%s\"%s", stop.command, host::SignalName(stop.signal), stop.after,
+    SCOPED_TRACE(Format("%s, %s after \"%s\"%s", stop.command, host::SignalName(stop.signal),
+                        stop.after != nullptr ? stop.after : "the new file is there",
                         stop.service == Servico::ServiceManager ? " through the service manager" : ""));
-    const bool backup = std::string_view(stop.command) == "backup";
+    const std::string_view command = stop.command;
+    const bool backup = command == "backup";
     const fs::path made = NewTempPath(backup ? ".fbk" : ".fdb");
     Process run({Arguments(stop, where, made)});
-    AwaitWords(run, &Process::Output, stop.after);
+    if (stop.after != nullptr) {
+      AwaitWords(run, &Process::Output, stop.after);
+    } else {
+      AwaitFile(run, made);
+    }
     run.Signal(stop.signal);
     const Outcome outcome = run.Wait();
     const std::string name = backup || where == Where::Embedded ? made.string() : ServerName(made);
@@ -188,6 +214,13 @@ TEST_P(WholeOrNone, AStoppedCommandLeavesTheWholeFileOrNoneAndSaysSo) {
         where == Where::Server && (backup ? stop.service == Servico::ServiceManager : stop.signal == SIGKILL);
     if (!fs::exists(made) || serverGoesOn) continue;
     EXPECT_TRUE(finished) << "a file under the name given after " << outcome.err;
+    // The exception is what a new database is given last.
+    if (command == "create") {
+      EXPECT_THAT(Render(host::Connect(host::ParseUrl(UrlOf(where, made)))
+                             ->Query("SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = 'ERROR'")),
+                  ElementsAre("1"));
+      continue;
+    }
     const fs::path restored = backup ? NewTempPath(".fdb") : made;
     if (backup) Succeeded(Admin(url, {"restore", made, restored}));
     EXPECT_EQ(DifferencesFromSource(where, restored), "");
@@ -218,11 +251,11 @@ TEST_P(WholeOrNone, AStopAsGbakEndsSaysWhatIsAtTheName) {
       const auto said = [&](const std::string& words) { return outcome.err.find(words) != std::string::npos; };
       // A database on a server that gbak had finished, whose check a stop cut short, is left unchecked.
       const bool whole = outcome.exitCode == 0 || said(Format("finished, and %s is whole (SIGINT)", name)) ||
-                         said(Format("gbak had made %s, which is left on the server unchecked (SIGINT)", name));
+                         said(Format("%s was made, and is left on the server unchecked (SIGINT)", name));
       // Where the stop ends the run at once, as in a wait on the server that nothing cuts short, the server keeps what
       // gbak made of it, whole or in part.
       if (!whole &&
-          said(Format("what gbak made of %s may be left on the server, for the operator to drop (SIGINT)", name))) {
+          said(Format("what was made of %s may be left on the server, for the operator to drop (SIGINT)", name))) {
         continue;
       }
       if (!whole) {
@@ -279,10 +312,35 @@ TEST_P(WholeOrNone, AWholeFileHasTheDatabasesRestrictionsAndAFailureIsToldInALin
   ExpectFailure(Admin(url, {"backup", link}), "is a symbolic link");
   EXPECT_TRUE(ReadFile(pointed) == "kept");
 
-  // The engine would blame the runner's own attachment, as another session's.
-  const std::string own = where == Where::Embedded ? Source(where).string() : ServerName(Source(where));
-  ExpectFailure(Admin(url, {"create", own}),
-                Format("%s is the database that --database names, and create makes a new one", own));
+  // A folder has no name for the file, and nothing is made in it.
+  const fs::path folder = NewTempPath();
+  fs::create_directory(folder);
+  for (const fs::path& target : {folder, folder / "new" / ""}) {
+    ExpectFailure(Admin(url, {"backup", target}),
+                  Format("%s names a folder, where the name of a file is wanted", target.string()));
+  }
+  EXPECT_THAT(host::FilesIn(folder), IsEmpty());
+
+  // The engine would blame the runner's own attachment, as another session's, under any name of its server.
+  const Lines owns =
+      where == Where::Embedded
+          ? Lines{Source(where).string()}
+          : Lines{ServerName(Source(where)), Format("localhost/%d:%s", FirebirdPort(), Source(where).string())};
+  for (const std::string& own : owns) {
+    ExpectFailure(Admin(url, {"create", own}),
+                  Format("%s is the database that --database names, and create makes a new one", own));
+  }
+}
+
+// The server writes a backup through its service manager on its side, and its gbak's failure is told as a local one's.
+TEST(BackupThroughTheServiceManager, AFailureIsToldInALine) {
+  const std::string url = UrlOf(Where::Server, Source(Where::Server));
+  const fs::path unwritable = NewTempPath() / "backup.fbk";
+  ExpectFailure(
+      Admin(url, {"backup", unwritable, "--service-manager"}),
+      Format("the backup failed, and what the server wrote of %s on its side, if anything, is left there: Backup: "
+             "ERROR:cannot open backup file %s\n",
+             unwritable.string(), unwritable.string()));
 }
 
 // The server goes on with a restore that its service manager runs after gbak has gone, and offers no way to stop it. A
@@ -338,8 +396,8 @@ TEST(ANameTakenMeanwhile, IsLeftToWhoeverTookIt) {
     SCOPED_TRACE(host::Join(command, " "));
     const Outcome outcome = Admin(url, command);
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_THAT(outcome.err,
-                HasSubstr(Format("gbak did not make %s, so what is there is left as it is", ServerName(taken))));
+    EXPECT_THAT(outcome.err, HasSubstr(Format("what is at %s is not of this command's making, so it is left as it is",
+                                              ServerName(taken))));
     // gbak's advice names a switch of its own; what it says is what hublodb offers.
     EXPECT_THAT(outcome.err, Not(HasSubstr("-REP")));
     const host::DatabaseUrl theirs = host::ParseUrl(UrlOf(Where::Server, taken));
