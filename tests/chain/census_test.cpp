@@ -2,7 +2,8 @@
 // value is accounted for after each step: still where it was, moved by the step, or named in the list that each release
 // keeps, in given_up.txt beside its sources, of what it drops or rewrites on purpose. Each table holds two such rows,
 // one that every relation reaches and a bare one. What a step writes into a field that it adds, on those rows, is the
-// fill that kFills gives; where a fill chooses among rows, the copies of kWitnesses show which it chose.
+// fill that kFills gives; where a fill chooses among rows, or its rule has branches, the copies of kWitnesses show
+// which it chose, and each branch must be met by some row.
 
 #include <algorithm>
 #include <charconv>
@@ -1252,10 +1253,9 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         }
       }
     }
-    if (shown) continue;
+    if (shown || before.rows.at(table).empty()) continue;
     // Rows of others only: what the step wrote into them shows nothing of a fill that depends on a row's data.
-    const std::size_t rows = after.rows.at(table).size();
-    for (std::size_t i = 0; i < columns.size() && rows > 0 && !before.rows.at(table).empty(); ++i) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
       if (!added.contains(columns[i]) || after.values.at({table, columns[i]}).empty()) continue;
       wrong(
           Format("%s fills %s.%s on the rows that were there, but no row of the census's own was there to show the"

@@ -227,7 +227,8 @@ inline constexpr Fill kFills[] = {
     {"22.4.0", "JOBCONFIGURACAO", "LOGUSUARIO", FromField{"LOGDESATIVACAO"}},
     {"22.4.0", "NORMATIVODET", "CODIGOSINDDISSIDIO",
      From{"SINDNORMATIVO", "CODIGOSINDDISSIDIO", "CODIGOSIND, DATAINICIAL"}},
-    // The period's agreement where it covers the company, which the new key can take.
+    // Where the release's own rule carries none over: the period's agreement where it covers the company, which the new
+    // key can take.
     {"22.4.0", "PERIODOCALCULO", "CODIGOSINDDISSIDIOEMP",
      From{"SINDDISSIDIOEMPRESA", "CODIGOSINDDISSIDIO", "CODIGOEMPRESA, CODIGOSINDDISSIDIO"}},
     {"22.4.0", "REAJUSTESALCONF", "CODIGOSINDDISSIDIO", "0"},
@@ -283,7 +284,8 @@ inline constexpr Fill kFills[] = {
     {"23.1.0", "LCTOFISENTSPEDC191", "SEQ", "1"},
     {"23.1.0", "LCTOFISSAISPEDC191", "SEQ", "1"},
     {"23.1.0", "OPCAOICMSRJ", "CREDPRESTRANSP", "0"},
-    // Where the company's head office had an event that blocks it.
+    // Where the company's head office had a dated event that blocks it (the witness's is dated, as the census reads no
+    // second condition).
     {"23.2.0", "ESOCIALCFG", "BLOQUEIOESOCIAL", "2",
      When{From{.table = "HISTORICOEMPRESA", .field = "TIPOEVENTO", .joins = "CODIGOEMPRESA", .where = "CODIGOESTAB=1"},
           Test::Is, "3;4;5;6;7;8;9"}},
