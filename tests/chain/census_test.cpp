@@ -1188,15 +1188,22 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
   const auto wrong = [&](const std::string& text) {
     if (std::ranges::find(wrongFills_, text) == wrongFills_.end()) wrongFills_.push_back(text);
   };
+  std::vector<const Fill*> fills;
+  std::set<Place> named;
+  for (const Fill& f : kFills) {
+    if (f.release != release.Text()) continue;
+    fills.push_back(&f);
+    named.insert({std::string(f.table), std::string(f.column)});
+  }
   for (const auto& [table, columns] : after.columns) {
     const auto old = before.columns.find(table);
     if (old == before.columns.end() || table == "HUBLOVERSAO") continue;
     // The fields that the step adds, and those that it drops and adds again, which kFills names.
     std::set<std::string> added;
     for (const std::string& column : columns) {
-      const bool refilled = std::ranges::any_of(
-          kFills, [&](const Fill& f) { return f.release == release.Text() && f.table == table && f.column == column; });
-      if (refilled || std::ranges::find(old->second, column) == old->second.end()) added.insert(column);
+      if (named.contains({table, column}) || std::ranges::find(old->second, column) == old->second.end()) {
+        added.insert(column);
+      }
     }
     if (added.empty()) continue;
     // The census's rows that were there, by the values that it planted in them, and its witnesses.
@@ -1224,18 +1231,16 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         // The branch that the row takes, else the fill without one.
         const Fill* branch = nullptr;
         const Fill* rest = nullptr;
-        bool named = false;
-        for (const Fill& f : kFills) {
-          if (f.release != release.Text() || f.table != table || f.column != columns[i]) continue;
-          named = true;
-          if (!f.when) {
-            if (rest == nullptr) rest = &f;
-          } else if (branch == nullptr && Meets(before, old->second, *was, columns, *is, *f.when)) {
-            branch = &f;
+        for (const Fill* f : fills) {
+          if (f->table != table || f->column != columns[i]) continue;
+          if (!f->when) {
+            if (rest == nullptr) rest = f;
+          } else if (branch == nullptr && Meets(before, old->second, *was, columns, *is, *f->when)) {
+            branch = f;
           }
         }
         const Fill* fill = branch != nullptr ? branch : rest;
-        if (!named) {
+        if (!named.contains({table, columns[i]})) {
           if (value) {
             wrong(Format("%s fills %s.%s with %s on the rows that were there, which kFills does not say",
                          release.Text(), table, columns[i], show(value)));
@@ -1243,10 +1248,9 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
           continue;
         }
         std::optional<std::string> due;
-        if (fill != nullptr) {
-          fillsSeen_.insert(fill);
-          due = Due(before, old->second, *was, columns, *is, fill->value);
-        }
+        if (fill != nullptr) due = Due(before, old->second, *was, columns, *is, fill->value);
+        // A fill is shown by a row that it gives a value: one that gives nothing shows no more than a missing fill.
+        if (due) fillsSeen_.insert(fill);
         if (value != due) {
           wrong(Format("%s fills %s.%s with %s on the rows that were there, where %s is due", release.Text(), table,
                        columns[i], show(value), show(due)));
@@ -1268,8 +1272,10 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
 void Census::CheckFillsSeen() {
   for (const Fill& fill : kFills) {
     if (!fillsSeen_.contains(&fill)) {
-      wrongFills_.push_back(Format("%s fills %s.%s as kFills says, but no census row was there to show it",
-                                   fill.release, fill.table, fill.column));
+      wrongFills_.push_back(
+          Format("%s fills %s.%s as kFills says, but no census row was there with the fields that the"
+                 " fill reads, to show it: plant one in kWitnesses",
+                 fill.release, fill.table, fill.column));
     }
   }
 }
