@@ -276,17 +276,24 @@ const Witness kWitnesses[] = {
     {"21.7.0", "RESCISAO", {{"SEQ", 8001}, {"TIPORESCISAO", 5}}},
     {"21.7.0", "RESCISAOREINT", {{"SEQ", 8001}, {"TIPORESCISAO", 5}}},
     {"21.7.0", "RESCISAOSIMUL", {{"SEQ", 8001}, {"TIPORESCISAO", 5}}},
+    // 21.8.3 takes the company's latest option other than the default, for the exercise that holds its date alone.
+    {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2031y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 1}}},
+    {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2033y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 3}}},
+    {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2034y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 2}}},
+    {"21.8.3", "CFGEMPRESACTB", {{"DATAINICIALEXERC", Data(2031y / 1 / 1)}, {"DATAFINALEXERC", Data(2031y / 12 / 31)}}},
     // 21.10.0 knows each guide by its name, in any case.
     {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8001}, {"GUIA", "gps"}}},
     {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8002}, {"GUIA", "DARF"}}},
     {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8003}, {"GUIA", "GRF"}}},
     {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8004}, {"GUIA", "GRCSU"}}},
     {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8005}, {"GUIA", "Dae"}}},
-    // 21.8.3 takes the company's latest option other than the default, for the exercise that holds its date alone.
-    {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2031y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 1}}},
-    {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2033y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 3}}},
-    {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2034y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 2}}},
-    {"21.8.3", "CFGEMPRESACTB", {{"DATAINICIALEXERC", Data(2031y / 1 / 1)}, {"DATAFINALEXERC", Data(2031y / 12 / 31)}}},
+    // 21.11.0 numbers an environment's risk factor by the first SEQ that the factor has in the report, else 0.
+    {"21.11.0", "FATORRISCO", {{"CODIGOFATORRISCO", "PRIMEIRO"}}},
+    {"21.11.0", "FATORRISCO", {{"CODIGOFATORRISCO", "NENHUM"}}},
+    {"21.11.0", "LAUDOMEDICOSST", {{"CODIGOFATORRISCO", "PRIMEIRO"}, {"SEQ", 8002}}},
+    {"21.11.0", "LAUDOMEDICOSST", {{"CODIGOFATORRISCO", "PRIMEIRO"}, {"SEQ", 8001}}},
+    {"21.11.0", "LAUDOMEDICOSSTAMBFATRISCO", {{"CODIGOFATORRISCO", "PRIMEIRO"}}},
+    {"21.11.0", "LAUDOMEDICOSSTAMBFATRISCO", {{"CODIGOFATORRISCO", "NENHUM"}}},
     // 21.12.0 reads the phase-in of the company's latest configuration, for health and safety events (type 4) alone.
     {"21.12.0", "ESOCIALCFG", {{"DATAINICIAL", Data(2040y / 1 / 1)}, {"TIPOAMBIENTE", 8001}, {"FASEAMENTO", 8002}}},
     {"21.12.0",
@@ -311,22 +318,17 @@ const Witness kWitnesses[] = {
     {"21.12.0", "ESOCIALDADOSS2240", {{"CODIGOFUNCCONTR", 8002}}},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", {{"CODIGOFUNCCONTR", 8001}}},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", {{"CODIGOFUNCCONTR", 8002}}},
-    // 21.11.0 numbers an environment's risk factor by the first SEQ that the factor has in the report, else 0.
-    {"21.11.0", "FATORRISCO", {{"CODIGOFATORRISCO", "PRIMEIRO"}}},
-    {"21.11.0", "FATORRISCO", {{"CODIGOFATORRISCO", "NENHUM"}}},
-    {"21.11.0", "LAUDOMEDICOSST", {{"CODIGOFATORRISCO", "PRIMEIRO"}, {"SEQ", 8002}}},
-    {"21.11.0", "LAUDOMEDICOSST", {{"CODIGOFATORRISCO", "PRIMEIRO"}, {"SEQ", 8001}}},
-    {"21.11.0", "LAUDOMEDICOSSTAMBFATRISCO", {{"CODIGOFATORRISCO", "PRIMEIRO"}}},
-    {"21.11.0", "LAUDOMEDICOSSTAMBFATRISCO", {{"CODIGOFATORRISCO", "NENHUM"}}},
-    // A company without a routine of the Simples, a payroll configuration or an eSocial event.
+    // 22.2.1 gives login kind 1 to a company without a routine of the Simples.
     {"22.2.1", "OPCAOSSIMPLESFEDERAL", {{"CODIGOEMPRESA", 8001}}},
     // 22.4.0 carries a period's agreement over where the agreement covers the company.
     {"22.4.0", "SINDDISSIDIO", {{"CODIGOSINDDISSIDIO", 8001}}},
     {"22.4.0", "SINDDISSIDIOEMPRESA", {{"CODIGOEMPRESA", 2}, {"CODIGOSINDDISSIDIO", 8001}}},
     {"22.4.0", "PERIODOCALCULO", {{"CODIGOEMPRESA", 2}, {"CODIGOPERCALCULO", 8001}, {"CODIGOSINDDISSIDIO", 8001}}},
+    // 22.4.2 transmits the DCTFWeb where the events to calculate name 1299.
     {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8001}, {"EVENTOSCALCAUTOGERAR", "1200,1299"}}},
+    // 22.11.0 takes the PIS on the payroll from the company's latest rate, which that company lacks.
     {"22.11.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8001}}},
-    // The sample's company 2, whose head office was taken over (type 4).
+    // 23.2.0 blocks the eSocial of the sample's company 2, whose head office had an event of type 4.
     {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 2}}},
 };
 
