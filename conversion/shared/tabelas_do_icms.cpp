@@ -165,8 +165,8 @@ void CriarDocumentosEmCascata(TnDMConvBase& conv, std::string_view uf, std::stri
 }
 
 // Requested on every run, since the last one may have stopped with either field in place; the old one goes only once
-// its values are in the new one. The releases' own rule gives every row 0, which would count what the assessment
-// generated as the user's and generate it again.
+// its values are in the new one. The AM tables' own rule copies the mark too; the RR tables' gives every row 0, which
+// would count what the assessment generated as the user's and generate it again.
 void TrocarGeradoApuracaoPorOrigemDado(TnDMConvBase& conv, std::string_view tabela, std::string_view mensagem,
                                        Posicao posicao) {
   constexpr Campo kOrigem{"ORIGEMDADO", ftSmallint, NotNull};

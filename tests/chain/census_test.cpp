@@ -2,7 +2,8 @@
 // value is accounted for after each step: still where it was, moved by the step, or named in the list that each release
 // keeps, in given_up.txt beside its sources, of what it drops or rewrites on purpose. Each table holds two such rows,
 // one that every relation reaches and a bare one. What a step writes into a field that it adds, on those rows, is the
-// fill that kFills gives; where a fill chooses among rows, the copies of kWitnesses show which it chose.
+// fill that kFills gives; where a fill chooses among rows, or its rule has branches, the copies of kWitnesses show
+// which it chose, and each branch must be met by some row.
 
 #include <algorithm>
 #include <charconv>
@@ -254,9 +255,10 @@ Variant EdgeOf(const host::ColumnType& type, bool highest) {
 }
 
 /// A row that the census adds just before a release, where a fill chooses among rows by a rule that the census's own
-/// rows do not tell apart: a copy of the census's related row of the table, with the fields given. Their values are
-/// none that the census draws (dates from 2030 on, numbers under 10000, plain texts), and it follows none of them; a
-/// copy of a row whose fields the release fills is checked as the census's own rows are.
+/// rows do not tell apart: a copy of the census's related row of the table (where the census has none of its own, as a
+/// step made it first, of the one that took the census's new fields), with the fields given. Their values are none
+/// that the census draws (dates from 2030 on, numbers under 10000, plain texts), and it follows none of them; a copy of
+/// a row whose fields the release fills is checked as the census's own rows are.
 struct Witness {
   std::string_view release;
   std::string_view table;
@@ -264,11 +266,34 @@ struct Witness {
 };
 
 const Witness kWitnesses[] = {
+    // 21.5.1 tells the councils of physicians and of engineers by their acronyms.
+    {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8001}, {"SIGLACONSELHO", "crm-sp"}}},
+    {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8002}, {"SIGLACONSELHO", "CREA-RJ"}}},
+    // 21.7.0 dates a salary's effect by its reason's kind, and keeps a supplement's termination (type 5) off history.
+    {"21.7.0", "MOTIVO", {{"CODIGOMOTIVO", 8001}, {"TIPOALTERACAO", 3}}},
+    {"21.7.0", "FUNCSALARIO", {{"DATAINICIAL", Data(2030y / 1 / 1)}, {"CODIGOMOTIVO", 8001}}},
+    {"21.7.0", "REAJUSTESALCONF", {{"CODIGOREAJUSTESALCONF", 8001}, {"CODIGOMOTIVO", 8001}}},
+    {"21.7.0", "RESCISAO", {{"SEQ", 8001}, {"TIPORESCISAO", 5}}},
+    {"21.7.0", "RESCISAOREINT", {{"SEQ", 8001}, {"TIPORESCISAO", 5}}},
+    {"21.7.0", "RESCISAOSIMUL", {{"SEQ", 8001}, {"TIPORESCISAO", 5}}},
     // 21.8.3 takes the company's latest option other than the default, for the exercise that holds its date alone.
     {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2031y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 1}}},
     {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2033y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 3}}},
     {"21.8.3", "OPCAOSPEDCTBDET", {{"DATAOPCAO", Data(2034y / 6 / 1)}, {"FORMAGERACAOPLANOCONTA", 2}}},
     {"21.8.3", "CFGEMPRESACTB", {{"DATAINICIALEXERC", Data(2031y / 1 / 1)}, {"DATAFINALEXERC", Data(2031y / 12 / 31)}}},
+    // 21.10.0 knows each guide by its name, in any case.
+    {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8001}, {"GUIA", "gps"}}},
+    {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8002}, {"GUIA", "DARF"}}},
+    {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8003}, {"GUIA", "GRF"}}},
+    {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8004}, {"GUIA", "GRCSU"}}},
+    {"21.10.0", "CALCAUTOARQEDOC", {{"ETAPA", 8005}, {"GUIA", "Dae"}}},
+    // 21.11.0 numbers an environment's risk factor by the first SEQ that the factor has in the report, else 0.
+    {"21.11.0", "FATORRISCO", {{"CODIGOFATORRISCO", "PRIMEIRO"}}},
+    {"21.11.0", "FATORRISCO", {{"CODIGOFATORRISCO", "NENHUM"}}},
+    {"21.11.0", "LAUDOMEDICOSST", {{"CODIGOFATORRISCO", "PRIMEIRO"}, {"SEQ", 8002}}},
+    {"21.11.0", "LAUDOMEDICOSST", {{"CODIGOFATORRISCO", "PRIMEIRO"}, {"SEQ", 8001}}},
+    {"21.11.0", "LAUDOMEDICOSSTAMBFATRISCO", {{"CODIGOFATORRISCO", "PRIMEIRO"}}},
+    {"21.11.0", "LAUDOMEDICOSSTAMBFATRISCO", {{"CODIGOFATORRISCO", "NENHUM"}}},
     // 21.12.0 reads the phase-in of the company's latest configuration, for health and safety events (type 4) alone.
     {"21.12.0", "ESOCIALCFG", {{"DATAINICIAL", Data(2040y / 1 / 1)}, {"TIPOAMBIENTE", 8001}, {"FASEAMENTO", 8002}}},
     {"21.12.0",
@@ -293,6 +318,18 @@ const Witness kWitnesses[] = {
     {"21.12.0", "ESOCIALDADOSS2240", {{"CODIGOFUNCCONTR", 8002}}},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", {{"CODIGOFUNCCONTR", 8001}}},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", {{"CODIGOFUNCCONTR", 8002}}},
+    // 22.2.1 gives login kind 1 to a company without a routine of the Simples.
+    {"22.2.1", "OPCAOSSIMPLESFEDERAL", {{"CODIGOEMPRESA", 8001}}},
+    // 22.4.0 carries a period's agreement over where the agreement covers the company.
+    {"22.4.0", "SINDDISSIDIO", {{"CODIGOSINDDISSIDIO", 8001}}},
+    {"22.4.0", "SINDDISSIDIOEMPRESA", {{"CODIGOEMPRESA", 2}, {"CODIGOSINDDISSIDIO", 8001}}},
+    {"22.4.0", "PERIODOCALCULO", {{"CODIGOEMPRESA", 2}, {"CODIGOPERCALCULO", 8001}, {"CODIGOSINDDISSIDIO", 8001}}},
+    // 22.4.2 transmits the DCTFWeb where the events to calculate name 1299.
+    {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8001}, {"EVENTOSCALCAUTOGERAR", "1200,1299"}}},
+    // 22.11.0 takes the PIS on the payroll from the company's latest rate, which that company lacks.
+    {"22.11.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8001}}},
+    // 23.2.0 blocks the eSocial of the sample's company 2, whose head office had an event of type 4.
+    {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 2}}},
 };
 
 /// The value of the `n`th draw for a column of the type: negative for every other one outside keys, strings to their
@@ -518,6 +555,10 @@ class Census {
   std::set<std::string> drawnValues_;
   std::map<std::string, PlantedKey> rows_;
   std::map<std::string, PlantedKey> bare_;
+  /// The rows of others that took the census's new fields, where it has none of its own.
+  std::map<std::string, PlantedKey> others_;
+  /// The rows of kWitnesses, by table, with every field that they were given.
+  std::map<std::string, std::vector<PlantedKey>> witnesses_;
   /// The values that the census planted in rows of its own, by table, which tell those rows from the others.
   std::map<std::string, std::set<std::string>> marks_;
   /// Each bare row's values, as Comparable gives them, to keep other rows from referring to it.
@@ -554,8 +595,9 @@ void Census::PlantWitnesses(const runner::Release& release) {
   for (const Witness& witness : kWitnesses) {
     if (witness.release != release.Text()) continue;
     const std::string table(witness.table);
-    const auto own = rows_.find(table);
-    if (own == rows_.end() || own->second.columns.empty()) {
+    auto own = rows_.find(table);
+    if (own == rows_.end()) own = others_.find(table);
+    if (own == others_.end() || own->second.columns.empty()) {
       ADD_FAILURE() << release.Text() << ": the census has no row of " << table << " to copy as a witness";
       continue;
     }
@@ -582,6 +624,11 @@ void Census::PlantWitnesses(const runner::Release& release) {
       if (!value.IsNull()) values.push_back({copied.names[i], value});
     }
     Run(SqlInsert(table, values));
+    PlantedKey& row = witnesses_[table].emplace_back();
+    for (const auto& [column, value] : values) {
+      row.columns.push_back(ToUpper(column));
+      row.values.push_back(value);
+    }
   }
 }
 
@@ -688,6 +735,7 @@ void Census::PlantRelated(const std::string& table, const std::set<std::string>&
     // A row of the same key is already there when all of its key comes from its parents: it takes the new fields.
     if (!own.columns.empty() && Exists(table, own)) {
       WriteNewFields(planting, own, added, release, Owner::Other);
+      others_.try_emplace(table, own);
     } else {
       Insert(planting, fields, release);
       rows_.try_emplace(table, own);
@@ -957,13 +1005,15 @@ const Cells* Find(const Holdings& holdings, const std::string& table, const Plan
 }
 
 /// The row that `was` of `table` became after a step that dropped a field of its key: the one row alike in every field
-/// that the step kept.
-const Cells* FindAlike(const Holdings& before, const Holdings& after, const std::string& table, const Cells& was) {
+/// that the step kept, other than those that it dropped and added again (`added`).
+const Cells* FindAlike(const Holdings& before, const Holdings& after, const std::string& table, const Cells& was,
+                       const std::set<std::string>& added) {
   const std::vector<std::string>& old = before.columns.at(table);
   const std::vector<std::string>& now = after.columns.at(table);
   std::vector<std::pair<std::size_t, std::size_t>> kept;
   for (std::size_t i = 0; i < old.size(); ++i) {
-    if (const auto at = std::ranges::find(now, old[i]); at != now.end()) kept.emplace_back(i, at - now.begin());
+    const auto at = std::ranges::find(now, old[i]);
+    if (at != now.end() && !added.contains(old[i])) kept.emplace_back(i, at - now.begin());
   }
   const Cells* alike = nullptr;
   for (const Cells& row : after.rows.at(table)) {
@@ -1059,6 +1109,12 @@ std::optional<std::string> FromOtherTable(const Holdings& before, const std::vec
   }
   const std::optional<std::size_t> by = fieldOf(columns, from.greatest);
   const Cells* chosen = greatest(agreeing, by);
+  if (const auto fewest = fieldOf(columns, from.least)) {
+    chosen = nullptr;
+    for (const Cells* row : agreeing) {
+      if (chosen == nullptr || After((*chosen)[*fewest], (*row)[*fewest])) chosen = row;
+    }
+  }
   if (const auto on = fieldOf(nowNames, from.inForceOn)) {
     const std::size_t dated = at(columns, from.greatest);
     std::vector<const Cells*> inForce;
@@ -1077,18 +1133,90 @@ std::optional<std::string> FromOtherTable(const Holdings& before, const std::vec
   return (*chosen)[at(columns, from.field)];
 }
 
+/// The value of a field of the row `was`, whose fields were `names`, or nothing where it has no such field.
+std::optional<std::string> ValueOf(const std::vector<std::string>& names, const Cells& was, std::string_view name) {
+  const auto at = std::ranges::find(names, name);
+  return at == names.end() ? std::optional<std::string>() : was[at - names.begin()];
+}
+
+/// What `value` gives the row that was `was` and is `is` after the step.
+std::optional<std::string> Due(const Holdings& before, const std::vector<std::string>& names, const Cells& was,
+                               const std::vector<std::string>& nowNames, const Cells& is,
+                               const decltype(Fill::value)& value) {
+  std::optional<std::string> due;
+  if (const auto* constant = std::get_if<std::string_view>(&value)) {
+    due = std::string(*constant);
+  } else if (const auto* field = std::get_if<FromField>(&value)) {
+    due = ValueOf(names, was, field->name);
+  } else if (const auto* month = std::get_if<MonthOf>(&value)) {
+    due = ValueOf(names, was, month->name);
+    if (due) due = due->substr(0, 8) + "01";
+  } else if (const auto* from = std::get_if<From>(&value)) {
+    due = FromOtherTable(before, names, was, nowNames, is, *from);
+  } else if (const auto* later = std::get_if<LaterOf>(&value)) {
+    const auto one = FromOtherTable(before, names, was, nowNames, is, later->one);
+    const auto other = FromOtherTable(before, names, was, nowNames, is, later->other);
+    due = After(other, one) ? other : one;
+  }
+  return due;
+}
+
+/// Whether the row meets the branch `when`.
+bool Meets(const Holdings& before, const std::vector<std::string>& names, const Cells& was,
+           const std::vector<std::string>& nowNames, const Cells& is, const When& when) {
+  const std::optional<std::string> value =
+      Due(before, names, was, nowNames, is,
+          std::visit([](const auto& of) -> decltype(Fill::value) { return of; }, when.of));
+  if (!value) return false;
+  const std::string text = ToUpper(*value);
+  switch (when.test) {
+    case Test::Is:
+      return std::ranges::any_of(host::Split(when.value, ';'),
+                                 [&](const std::string& one) { return ToUpper(std::string(host::Trim(one))) == text; });
+    case Test::Holds:
+      return text.find(ToUpper(std::string(when.value))) != std::string::npos;
+    case Test::Above:
+      return After(value, std::string(when.value));
+  }
+  return false;
+}
+
 void Census::CheckFills(const Holdings& before, const Holdings& after, const runner::Release& release) {
+  // A blank reads as an empty text once Comparable has taken its trailing blanks.
+  const auto show = [](const std::optional<std::string>& text) {
+    return !text ? std::string("nothing") : text->empty() ? std::string("a blank") : LeftStr(*text, 40);
+  };
+  // Said once for all rows.
+  const auto wrong = [&](const std::string& text) {
+    if (std::ranges::find(wrongFills_, text) == wrongFills_.end()) wrongFills_.push_back(text);
+  };
+  std::vector<const Fill*> fills;
+  std::set<Place> named;
+  for (const Fill& f : kFills) {
+    if (f.release != release.Text()) continue;
+    fills.push_back(&f);
+    named.insert({std::string(f.table), std::string(f.column)});
+  }
   for (const auto& [table, columns] : after.columns) {
     const auto old = before.columns.find(table);
-    if (old == before.columns.end() || table == "HUBLOVERSAO" ||
-        std::ranges::all_of(
-            columns, [&](const std::string& c) { return std::ranges::find(old->second, c) != old->second.end(); })) {
-      continue;
+    if (old == before.columns.end() || table == "HUBLOVERSAO") continue;
+    // The fields that the step adds, and those that it drops and adds again, which kFills names.
+    std::set<std::string> added;
+    for (const std::string& column : columns) {
+      if (named.contains({table, column}) || std::ranges::find(old->second, column) == old->second.end()) {
+        added.insert(column);
+      }
     }
-    // The census's rows that were there, by the values that it planted in them.
+    if (added.empty()) continue;
+    // The census's rows that were there, by the values that it planted in them, and its witnesses.
     const std::set<std::string>& marks = marks_[table];
+    const std::vector<PlantedKey>& witnesses = witnesses_[table];
+    bool shown = false;
     for (const Cells& row : before.rows.at(table)) {
-      if (std::ranges::none_of(row, [&](const auto& cell) { return cell && marks.contains(*cell); })) continue;
+      if (std::ranges::none_of(row, [&](const auto& cell) { return cell && marks.contains(*cell); }) &&
+          std::ranges::none_of(witnesses, [&](const PlantedKey& w) { return Find(before, table, w) == &row; })) {
+        continue;
+      }
       const Cells* was = &row;
       // By its key where the census knows it, as the step may have changed other fields of the row.
       const Cells* is = nullptr;
@@ -1096,55 +1224,49 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         const auto key = planted->find(table);
         if (key != planted->end() && Find(before, table, key->second) == was) is = Find(after, table, key->second);
       }
-      if (is == nullptr) is = FindAlike(before, after, table, *was);
+      if (is == nullptr) is = FindAlike(before, after, table, *was, added);
       if (is == nullptr) continue;
-      const auto valueOf = [](const std::vector<std::string>& names, const Cells& row, std::string_view name) {
-        const auto at = std::ranges::find(names, name);
-        return at == names.end() ? std::optional<std::string>() : row[at - names.begin()];
-      };
+      shown = true;
       for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (std::ranges::find(old->second, columns[i]) != old->second.end()) continue;
+        if (!added.contains(columns[i])) continue;
         const std::optional<std::string>& value = (*is)[i];
-        const auto fill = std::ranges::find_if(kFills, [&](const Fill& f) {
-          return f.release == release.Text() && f.table == table && f.column == columns[i];
-        });
-        // A blank reads as an empty text once Comparable has taken its trailing blanks.
-        const auto show = [](const std::optional<std::string>& text) {
-          return !text ? std::string("nothing") : text->empty() ? std::string("a blank") : LeftStr(*text, 40);
-        };
-        const auto shown = show(value);
-        // Said once for all rows.
-        const auto wrong = [&](const std::string& text) {
-          if (std::ranges::find(wrongFills_, text) == wrongFills_.end()) wrongFills_.push_back(text);
-        };
-        if (fill == std::end(kFills)) {
+        // The branch that the row takes, else the fill without one.
+        const Fill* branch = nullptr;
+        const Fill* rest = nullptr;
+        for (const Fill* f : fills) {
+          if (f->table != table || f->column != columns[i]) continue;
+          if (!f->when) {
+            if (rest == nullptr) rest = f;
+          } else if (branch == nullptr && Meets(before, old->second, *was, columns, *is, *f->when)) {
+            branch = f;
+          }
+        }
+        const Fill* fill = branch != nullptr ? branch : rest;
+        if (!named.contains({table, columns[i]})) {
           if (value) {
             wrong(Format("%s fills %s.%s with %s on the rows that were there, which kFills does not say",
-                         release.Text(), table, columns[i], shown));
+                         release.Text(), table, columns[i], show(value)));
           }
           continue;
         }
-        fillsSeen_.insert(&*fill);
         std::optional<std::string> due;
-        if (const auto* constant = std::get_if<std::string_view>(&fill->value)) {
-          due = std::string(*constant);
-        } else if (const auto* field = std::get_if<FromField>(&fill->value)) {
-          due = valueOf(old->second, *was, field->name);
-        } else if (const auto* month = std::get_if<MonthOf>(&fill->value)) {
-          due = valueOf(old->second, *was, month->name);
-          if (due) due = due->substr(0, 8) + "01";
-        } else if (const auto* from = std::get_if<From>(&fill->value)) {
-          due = FromOtherTable(before, old->second, *was, columns, *is, *from);
-        } else if (const auto* later = std::get_if<LaterOf>(&fill->value)) {
-          const auto one = FromOtherTable(before, old->second, *was, columns, *is, later->one);
-          const auto other = FromOtherTable(before, old->second, *was, columns, *is, later->other);
-          due = After(other, one) ? other : one;
-        }
+        if (fill != nullptr) due = Due(before, old->second, *was, columns, *is, fill->value);
+        // A fill is shown by a row that it gives a value: one that gives nothing shows no more than a missing fill.
+        if (due) fillsSeen_.insert(fill);
         if (value != due) {
           wrong(Format("%s fills %s.%s with %s on the rows that were there, where %s is due", release.Text(), table,
-                       columns[i], shown, show(due)));
+                       columns[i], show(value), show(due)));
         }
       }
+    }
+    if (shown || before.rows.at(table).empty()) continue;
+    // Rows of others only: what the step wrote into them shows nothing of a fill that depends on a row's data.
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (!added.contains(columns[i]) || after.values.at({table, columns[i]}).empty()) continue;
+      wrong(
+          Format("%s fills %s.%s on the rows that were there, but no row of the census's own was there to show the"
+                 " fill: plant one in kWitnesses, and say the fill in kFills",
+                 release.Text(), table, columns[i]));
     }
   }
 }
@@ -1152,8 +1274,10 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
 void Census::CheckFillsSeen() {
   for (const Fill& fill : kFills) {
     if (!fillsSeen_.contains(&fill)) {
-      wrongFills_.push_back(Format("%s fills %s.%s as kFills says, but no census row was there to show it",
-                                   fill.release, fill.table, fill.column));
+      wrongFills_.push_back(
+          Format("%s fills %s.%s as kFills says, but no census row was there with the fields that the"
+                 " fill reads, to show it: plant one in kWitnesses",
+                 fill.release, fill.table, fill.column));
     }
   }
 }

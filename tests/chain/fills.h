@@ -19,12 +19,12 @@ struct MonthOf {
 /// The value of a field of another table, as it was before the step, from the row whose fields `joins` names agree
 /// with this row's ("CODIGOSIND, DATASINDNORMATIVO=DATAINICIAL": this row's field, then the other's where its name
 /// differs) and that meets `where` ("TIPOEVENTO=4", "FORMAGERACAOPLANOCONTA<>2") where it is given. Where several
-/// agree, the one with the greatest `greatest`; where `inForceOn` names a field of this row as the step leaves it, the
-/// greatest that is not after that field's value, else the greatest of all. The chosen row counts only where its
-/// `greatest` lies between this row's two fields that `within` names ("DATAINICIAL, DATAFINAL"), where it names them.
-/// `fallback` where none counts, else nothing. Where `via` names a table, `joins` pair this row with its rows (only the
-/// one with the greatest `viaGreatest`, where it is given) and `viaJoins` pair those with the other table's. Dates
-/// compare as their text, numbers by their value.
+/// agree, the one with the greatest `greatest`, or the least `least` where that is named instead; where `inForceOn`
+/// names a field of this row as the step leaves it, the greatest that is not after that field's value, else the
+/// greatest of all. The chosen row counts only where its `greatest` lies between this row's two fields that `within`
+/// names ("DATAINICIAL, DATAFINAL"), where it names them. `fallback` where none counts, else nothing. Where `via` names
+/// a table, `joins` pair this row with its rows (only the one with the greatest `viaGreatest`, where it is given) and
+/// `viaJoins` pair those with the other table's. Dates compare as their text, numbers by their value.
 struct From {
   std::string_view table;
   std::string_view field;
@@ -37,6 +37,7 @@ struct From {
   std::string_view viaGreatest = {};
   std::string_view where = {};
   std::string_view inForceOn = {};
+  std::string_view least = {};
 };
 
 /// The later of the dates that two From give, or the one given where the other gives none.
@@ -45,13 +46,28 @@ struct LaterOf {
   From other;
 };
 
+/// How a branch of a release's rule tells its rows.
+enum class Test { Is, Holds, Above };
+
+/// The rows on which a fill is one branch of its release's rule: those where the value of `of` (a field of the row, or
+/// what a From gives) is one of `value`'s ("1;2;3;4"), holds it as a text, or is above it as a number. Texts compare
+/// without case.
+struct When {
+  std::variant<FromField, From> of;
+  Test test;
+  std::string_view value;
+};
+
 /// What a release writes into a field that it adds, on the census's rows that were there before it: a value as the
 /// census reads it, or one of the above. A fill that depends on a row's data gives what it gives for the census's rows.
+/// A field whose rule has branches has a fill for each, met by some row: the first whose `when` the row meets, else
+/// the one without, else nothing. A field that a release drops and adds again is named as one that it adds.
 struct Fill {
   std::string_view release;
   std::string_view table;
   std::string_view column;
   std::variant<std::string_view, FromField, MonthOf, From, LaterOf> value;
+  std::optional<When> when = {};
 };
 
 /// 21.12.0's start of a working condition: the later of the admission and the day from which the company's latest
@@ -74,6 +90,9 @@ inline constexpr From kPlaceOnConditionStart{.table = "FUNCLOCAL",
                                              .fallback = "",
                                              .inForceOn = "DATAINICIOCONDICAO"};
 
+/// 21.7.0's effective date of a salary: where the change's reason is an agreement, a convention, a law or a ruling.
+inline constexpr When kByAgreementOrLaw{From{"MOTIVO", "TIPOALTERACAO", "CODIGOMOTIVO"}, Test::Is, "1;2;3;4"};
+
 inline constexpr Fill kFills[] = {
     {"21.3.0", "FUNCCONTRATOPRE", "CODIGOFUNCCONTRIX", FromField{"CODIGOFUNCCONTR"}},
     {"21.3.2", "ESOCIALDADOSS1299", "INDEXCAPURS1250", "0"},
@@ -91,7 +110,8 @@ inline constexpr Fill kFills[] = {
     {"21.4.1", "JOBCONFIGSERVICO", "EHXMLANTIGO", "1"},
     {"21.4.1", "RESCISAO", "AVOS13PROP", "0"},
     {"21.4.1", "RESCISAOSIMUL", "AVOS13PROP", "0"},
-    // No council acronym of the census holds CRM or CREA.
+    {"21.5.1", "CONSELHOPROFIS", "TIPOCONSELHOPROFIS", "1", When{FromField{"SIGLACONSELHO"}, Test::Holds, "CRM"}},
+    {"21.5.1", "CONSELHOPROFIS", "TIPOCONSELHOPROFIS", "4", When{FromField{"SIGLACONSELHO"}, Test::Holds, "CREA"}},
     {"21.5.1", "CONSELHOPROFIS", "TIPOCONSELHOPROFIS", "0"},
     {"21.6.0", "FUNCCONTRATOPRE", "TERMOCONSENTIMENTO", "0"},
     {"21.6.0", "USUARIO", "ACEITETERMO", "0"},
@@ -100,13 +120,21 @@ inline constexpr Fill kFills[] = {
     {"21.7.0", "CFGDMPLCONTA", "DETALHARHISTORICO", "0"},
     {"21.7.0", "FUNCCATSST", "ULTIMODIATRAB", FromField{"DATAAFAST"}},
     {"21.7.0", "FUNCPERCALCULO", "SEQFUNCSALARIO", "1"},
+    {"21.7.0", "FUNCSALARIO", "DATAEFEITO", FromField{"DATAINICIAL"}, kByAgreementOrLaw},
     {"21.7.0", "FUNCSALARIO", "SEQ", "1"},
     {"21.7.0", "FUNCSALARIOPROF", "SEQFUNCSALARIO", "1"},
     {"21.7.0", "HISTCALCULOMENSAL", "SEQFUNCSALARIO", "1"},
     {"21.7.0", "JOBCONFIGSERVICO", "IMPRELAC", "1"},
     {"21.7.0", "PESQUISA", "DATAHORAHOMOLOGADO", FromField{"DATAHOMOLOGADO"}},
+    {"21.7.0", "REAJUSTESALCONF", "DATAEFEITO", FromField{"DATAINICIAL"}, kByAgreementOrLaw},
     {"21.7.0", "REAJUSTESALCONF", "SEQFUNCSALARIO", "1"},
+    // A supplement to an earlier termination.
+    {"21.7.0", "RESCISAO", "CONSIDERARHISTSAL", "0", When{FromField{"TIPORESCISAO"}, Test::Is, "5"}},
+    {"21.7.0", "RESCISAOREINT", "CONSIDERARHISTSAL", "0", When{FromField{"TIPORESCISAO"}, Test::Is, "5"}},
+    {"21.7.0", "RESCISAOSIMUL", "CONSIDERARHISTSAL", "0", When{FromField{"TIPORESCISAO"}, Test::Is, "5"}},
     {"21.7.1", "ESOCIALDADOSS1299", "TRANSDCTFWEB", "0"},
+    // Dropped and added again, as each partner keeps one row.
+    {"21.7.1", "ESTABHISTORICOSOC", "DATAHISTORICO", "1900-01-01"},
     {"21.7.1", "FILPROCAMBIENTEDISTINTO", "TRANSDCTFWEB", "0"},
     {"21.7.1", "LAYOUTCUSTOINDFOLHA", "MASCARACLASSIFNIVEL", "99.999.999.999"},
     {"21.7.1", "OPCAOSPEDCTBDET", "HOUVEMUDANCASOCSIMPLES", "0"},
@@ -136,7 +164,12 @@ inline constexpr Fill kFills[] = {
     {"21.9.1", "EVENTO", "TETOREMUN", "0"},
     {"21.9.1", "EVENTOHISTORICO", "TETOREMUN", "0"},
     {"21.9.1", "LAUDOMEDICOSST", "EPIEFICAZ", "0"},
-    // No guide of the census is a known one.
+    // The guide's code where its name is one that the application knows, else that of none.
+    {"21.10.0", "CALCAUTOARQEDOC", "TIPOGUIA", "1", When{FromField{"GUIA"}, Test::Is, "GPS"}},
+    {"21.10.0", "CALCAUTOARQEDOC", "TIPOGUIA", "2", When{FromField{"GUIA"}, Test::Is, "DARF"}},
+    {"21.10.0", "CALCAUTOARQEDOC", "TIPOGUIA", "3", When{FromField{"GUIA"}, Test::Is, "GRF"}},
+    {"21.10.0", "CALCAUTOARQEDOC", "TIPOGUIA", "4", When{FromField{"GUIA"}, Test::Is, "GRCSU"}},
+    {"21.10.0", "CALCAUTOARQEDOC", "TIPOGUIA", "5", When{FromField{"GUIA"}, Test::Is, "DAE"}},
     {"21.10.0", "CALCAUTOARQEDOC", "TIPOGUIA", "0"},
     {"21.10.0", "DEBITOESTADUAL", "STATUSINTEGRACAOKOV", "0"},
     {"21.10.0", "DEBITOFEDERAL", "STATUSINTEGRACAOKOV", "0"},
@@ -148,6 +181,13 @@ inline constexpr Fill kFills[] = {
     {"21.11.0", "DADOSOBRIGATORIOSADMISSAO", "EXPEDCTPS",
      From{"DADOSNAOOBRIGATORIOSADMISSAO", "EXPEDCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR"}},
     {"21.11.0", "FUNCCONTRATOPRE", "ORIGEMADMISSAO", "0"},
+    // The first SEQ that the factor has in the report, else 0.
+    {"21.11.0", "LAUDOMEDICOSSTAMBFATRISCO", "SEQ",
+     From{.table = "LAUDOMEDICOSST",
+          .field = "SEQ",
+          .joins = "CODIGOEMPRESA, CODIGOESTAB, DATALAUDO, CODIGOFATORRISCO",
+          .fallback = "0",
+          .least = "SEQ"}},
     {"21.11.0", "SINDCONVENCAO", "PAGAMENTO13SALHORISTA", "0"},
     {"21.11.1", "CONTADOR", "TRANSFERIDOOUSECUNDARIO", "0"},
     {"21.11.1", "TOTALEFDDIFERIDOPERANT", "SEQDEB", "0"},
@@ -168,8 +208,8 @@ inline constexpr Fill kFills[] = {
     {"22.2.1", "DADOSOBRIGATORIOSADMISSAO", "REGIMETRAB",
      From{"DADOSNAOOBRIGATORIOSADMISSAO", "REGIMETRAB", "CODIGOEMPRESA, CODIGOFUNCCONTR"}},
     {"22.2.1", "OPCAOCONTPATRONAL", "TRIBUTAROUTRASATIVIDADES", "0"},
-    // The routine's login kind, where the release's own rule writes 1. A company has one routine at most (its unique
-    // key), so the greatest of the step's MAX is never a choice.
+    // The routine's login kind, where the release's own rule writes 1, and 1 for a company without one. A company has
+    // one routine at most (its unique key), so the greatest of the step's MAX is never a choice.
     {"22.2.1", "OPCAOSSIMPLESFEDERAL", "TIPOLOGIN",
      From{.table = "CFGAUTOSNACIONALTRANSMIT",
           .field = "TIPOLOGIN",
@@ -187,6 +227,10 @@ inline constexpr Fill kFills[] = {
     {"22.4.0", "JOBCONFIGURACAO", "LOGUSUARIO", FromField{"LOGDESATIVACAO"}},
     {"22.4.0", "NORMATIVODET", "CODIGOSINDDISSIDIO",
      From{"SINDNORMATIVO", "CODIGOSINDDISSIDIO", "CODIGOSIND, DATAINICIAL"}},
+    // Where the release's own rule carries none over: the period's agreement where it covers the company, which the new
+    // key can take.
+    {"22.4.0", "PERIODOCALCULO", "CODIGOSINDDISSIDIOEMP",
+     From{"SINDDISSIDIOEMPRESA", "CODIGOSINDDISSIDIO", "CODIGOEMPRESA, CODIGOSINDDISSIDIO"}},
     {"22.4.0", "REAJUSTESALCONF", "CODIGOSINDDISSIDIO", "0"},
     {"22.4.0", "RELACPRODUTOFORNEC", "STATUS", "0"},
     {"22.4.0", "SINDDISSIDIO", "DATAALTERACAO", FromField{"DATAHOMOLOGACAO"}},
@@ -194,7 +238,7 @@ inline constexpr Fill kFills[] = {
     {"22.4.1", "JOBBUILD", "LOGUSUARIO", FromField{"DADOSMARCACAOVERIFICACAO"}},
     {"22.4.1", "LCTOFISENTSPEDC500", "VALORSERVNAOTRIB", "0"},
     {"22.4.1", "LCTOFISSAISPEDC500", "VALORSERVNAOTRIB", "0"},
-    // No census list of events names 1299.
+    {"22.4.2", "CFGCALCAUTOCALCULO", "TRANSDCTFWEB", "1", When{FromField{"EVENTOSCALCAUTOGERAR"}, Test::Holds, "1299"}},
     {"22.4.2", "CFGCALCAUTOCALCULO", "TRANSDCTFWEB", "0"},
     {"22.5.1", "CFGEMPRESACTB", "INFORMACODIGOKOV", "0"},
     {"22.6.0", "FUNCPLANOSAUDEDESPESA", "COMPET", MonthOf{"DATA"}},
@@ -207,13 +251,13 @@ inline constexpr Fill kFills[] = {
     {"22.7.1", "LISTAGUIAAUTOMATIZADA", "ENVIOAUTOEDOC", "0"},
     {"22.8.0", "TERCEIROBANCO", "ATIVORET", "0"},
     {"22.8.2", "OPCAOICMSTO", "PORTEEMPRESA", "0"},
-    // Where the release's own rule writes 0: the next three.
+    // Where the release's own rule writes 0.
     {"22.8.2", "TOTALICMSRRDEBESPECIAIS", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
     {"22.9.0", "OUTRAOPERACAOICMSAM", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
+    // Where the release's own rule writes 0.
     {"22.9.0", "OUTRAOPERACAOICMSRR", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
     {"22.9.0", "SIMPLESNACIONALFILATRANSLOG", "DATAEHORAAT", FromField{"DATAEHORA"}},
     {"22.9.0", "SIMPLESNACIONALFILATRANSMIT", "DATAEHORAAT", FromField{"DATAEHORA"}},
-    // Where the release's own rule writes 0.
     {"22.9.0", "TOTALICMSAMDEBESPECIAIS", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
     {"22.10.0", "CFGAUTOMGUIAS", "CODIGOEMPRESACFG", FromField{"CODIGOEMPRESA"}},
     {"22.10.0", "CFGSPEDFIS", "REGC170", "0"},
@@ -221,8 +265,10 @@ inline constexpr Fill kFills[] = {
     {"22.10.0", "OPCAOICMSMG", "CREDPRESTRANSPORTES", "0"},
     {"22.10.0", "OUTRAOPERACAOICMSMG", "ORIGEMDADO", "0"},
     {"22.11.0", "CFGIMPSPEDFISOUTROS", "IMPCFOP59296929", "1"},
-    // The company's PIS rate is above 0.
-    {"22.11.0", "ESOCIALCFG", "INDTRIBFOLHAPIS", "1"},
+    // Where the company's latest PIS rate is above 0.
+    {"22.11.0", "ESOCIALCFG", "INDTRIBFOLHAPIS", "1",
+     When{From{"CFGEMPRESAFPA", "PERCPIS", "CODIGOEMPRESA", "DATAINICIAL"}, Test::Above, "0"}},
+    {"22.11.0", "ESOCIALCFG", "INDTRIBFOLHAPIS", "0"},
     {"22.11.0", "OPCAOSISTEMA", "UTILIZAPROXY", "0"},
     {"22.11.0", "RESCISAO", "REMUNAPOSDESLIG", "0"},
     {"22.11.0", "RESCISAOSIMUL", "REMUNAPOSDESLIG", "0"},
@@ -238,7 +284,11 @@ inline constexpr Fill kFills[] = {
     {"23.1.0", "LCTOFISENTSPEDC191", "SEQ", "1"},
     {"23.1.0", "LCTOFISSAISPEDC191", "SEQ", "1"},
     {"23.1.0", "OPCAOICMSRJ", "CREDPRESTRANSP", "0"},
-    // No company of the census had an event that blocks it.
+    // Where the company's head office had a dated event that blocks it (the witness's is dated, as the census reads no
+    // second condition).
+    {"23.2.0", "ESOCIALCFG", "BLOQUEIOESOCIAL", "2",
+     When{From{.table = "HISTORICOEMPRESA", .field = "TIPOEVENTO", .joins = "CODIGOEMPRESA", .where = "CODIGOESTAB=1"},
+          Test::Is, "3;4;5;6;7;8;9"}},
     {"23.2.0", "ESOCIALCFG", "BLOQUEIOESOCIAL", "1"},
     {"23.2.0", "OPCAOICMSMG", "REGIMEESPECIALAUTOMATIZADO", "0"},
     {"23.2.0", "OPCAOICMSSP", "CREDPRESTRANSPORTES", "0"},
