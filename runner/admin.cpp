@@ -446,6 +446,7 @@ class Administration {
                       const std::function<void(const Farewell& leaves)>& work,
                       const std::function<std::string(const Farewell&)>& left) {
     host::StopAtSafePoints stops(Format("the %s was stopped; %s", operation, leftAtOnce));
+    host::NotBegun({});
     const Farewell leaves = [&](const std::string& words) {
       stops.Farewell(Format("the %s was stopped; %s", operation, words));
     };
@@ -520,6 +521,9 @@ void AddSwitch(CLI::App* command, const char* flag, Option& option, Option value
       flag, [&option, value] { option = value; }, description);
 }
 
+/// The commands that make a file or a database.
+constexpr std::string_view kMakers[] = {"create", "create-empty", "backup", "restore"};
+
 }  // namespace
 
 void AddAdminCommands(CLI::App& app, const std::string& url) {
@@ -528,6 +532,11 @@ void AddAdminCommands(CLI::App& app, const std::string& url) {
   const auto options = std::make_shared<Options>();
   const auto add = [&](const char* name, const char* description, void (Administration::*run)()) {
     return parent->add_subcommand(name, description)->callback([&url, options, run, name] {
+      // A command that makes a file or database on Firebird does all that it changes inside one Attempt.
+      const bool makes = std::ranges::find(kMakers, std::string_view(name)) != std::end(kMakers);
+      if (makes && host::ParseUrl(url).server == TTipoCon::Firebird) {
+        host::NotBegun(Format("admin %s was stopped before it began, and changed nothing", name));
+      }
       (Administration(url, *options, name).*run)();
     });
   };

@@ -333,6 +333,22 @@ TEST_P(WholeOrNone, AWholeFileHasTheDatabasesRestrictionsAndAFailureIsToldInALin
 }
 
 // The server writes a backup through its service manager on its side, and its gbak's failure is told as a local one's.
+// A stop before the work begins, here while the runner asks a server that does not answer whether the name is free.
+TEST(AStopBeforeTheWork, SaysThatItChangedNothing) {
+  SilentServer silent;
+  const std::string target = Format("127.0.0.1/%d:%s", silent.port, NewTempPath(".fdb").string());
+  Process run(
+      {{(host::ProgramFolder() / "hublodb").string(), "--database", UrlOf(Where::Embedded, Source(Where::Embedded)),
+        "admin", "restore", WholeBackup(Where::Embedded), target},
+       {"HUBLODB_CONNECT_TIMEOUT=60"}});
+  while (silent.Callers() == 0) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(20)));
+  run.Signal(SIGINT);
+  const auto outcome = run.Wait(std::chrono::seconds(20));
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->signal, SIGINT);
+  EXPECT_THAT(outcome->err, HasSubstr("admin restore was stopped before it began, and changed nothing (SIGINT)"));
+}
+
 TEST(BackupThroughTheServiceManager, AFailureIsToldInALine) {
   const std::string url = UrlOf(Where::Server, Source(Where::Server));
   const fs::path unwritable = NewTempPath() / "backup.fbk";
