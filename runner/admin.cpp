@@ -376,15 +376,26 @@ class Administration {
     }
     const host::DatabaseUrl target = OnServer(name);
     if (host::FirebirdExists(target) == true) throw Taken(name);
-    const host::ListenToTools said(kGbakCreated);
+    host::ListenToTools said(kGbakCreated);
     const std::size_t created = host::FirebirdDatabasesCreated();
     const auto made = [&] { return said.Heard() || host::FirebirdDatabasesCreated() != created; };
     const bool serverRestores = options_.service == Servico::ServiceManager;
     Attempt(
-        operation, name, Format("what was made of %s may be left on the server, for the operator to drop", name),
+        operation, name,
+        Format("what was made of %s may be left on the server, whole or in part, for the operator to check", name),
         [&](const Farewell& leaves) {
+          // From here on a stop that ends the run at once, as in a wait on the server that nothing cuts short, leaves
+          // what gbak finished; the service manager's restore may yet have given up, which the server tells.
+          const std::string finished =
+              serverRestores
+                  ? Format(
+                        "gbak finished %s, which is left on the server; whether the server finished it too is "
+                        "unchecked",
+                        name)
+                  : Format("%s is made, and left whole on the server", name);
+          said.WhenEndedWell([&] { leaves(finished); });
           make(name);
-          leaves(Format("%s was made, and is left on the server unchecked", name));
+          leaves(finished);
           // Through the service manager gbak ends well where the server's restore gave up midway, as on a backup that
           // is cut short.
           if (!host::FirebirdOnline(target)) throw Erro("the server did not finish it, and left it shut down");
@@ -446,6 +457,7 @@ class Administration {
                       const std::function<void(const Farewell& leaves)>& work,
                       const std::function<std::string(const Farewell&)>& left) {
     host::StopAtSafePoints stops(Format("the %s was stopped; %s", operation, leftAtOnce));
+    host::NotBegun({});
     const Farewell leaves = [&](const std::string& words) {
       stops.Farewell(Format("the %s was stopped; %s", operation, words));
     };
@@ -520,6 +532,9 @@ void AddSwitch(CLI::App* command, const char* flag, Option& option, Option value
       flag, [&option, value] { option = value; }, description);
 }
 
+/// The commands that make a file or a database.
+constexpr std::string_view kMakers[] = {"create", "create-empty", "backup", "restore"};
+
 }  // namespace
 
 void AddAdminCommands(CLI::App& app, const std::string& url) {
@@ -528,6 +543,11 @@ void AddAdminCommands(CLI::App& app, const std::string& url) {
   const auto options = std::make_shared<Options>();
   const auto add = [&](const char* name, const char* description, void (Administration::*run)()) {
     return parent->add_subcommand(name, description)->callback([&url, options, run, name] {
+      // A command that makes a file or database on Firebird does all that it changes inside one Attempt.
+      const bool makes = std::ranges::find(kMakers, std::string_view(name)) != std::end(kMakers);
+      if (makes && host::ParseUrl(url).server == TTipoCon::Firebird) {
+        host::NotBegun(Format("admin %s was stopped before it began, and changed nothing", name));
+      }
       (Administration(url, *options, name).*run)();
     });
   };

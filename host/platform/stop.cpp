@@ -61,6 +61,8 @@ struct Watch {
   std::string farewell;
   /// Of a FarewellInFlight: what is said while its commit has no answer yet.
   std::optional<std::string> meanwhile;
+  /// What a stop says before the work begins.
+  std::string notBegun;
   /// What the command did, once it is done.
   std::string finished = "the command finished";
   bool done = false;
@@ -177,6 +179,8 @@ void OnStop(Watch& watch, StopCause cause) {
         Say(LastWords(watch, lock) + " (" + cause.Text() + ")");
       } else if (watch.done) {
         Say(watch.finished + " (" + cause.Text() + ")");
+      } else if (!watch.notBegun.empty()) {
+        Say(watch.notBegun + " (" + cause.Text() + ")");
       } else if (cause.writeError != 0) {
         Say(cause.Text());
       }
@@ -323,6 +327,12 @@ EndOnStop::~EndOnStop() {
   Watch& watch = TheWatch();
   const std::lock_guard lock(watch.mutex);
   --watch.endOnStop;
+}
+
+void NotBegun(std::string words) {
+  Watch& watch = TheWatch();
+  const std::lock_guard lock(watch.mutex);
+  watch.notBegun = std::move(words);
 }
 
 void Finished(std::string words) {

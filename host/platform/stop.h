@@ -81,6 +81,10 @@ class EndOnStop {
   ~EndOnStop();
 };
 
+/// Until the work begins, a stop that ends the process at once says `words`, where no farewell says more; empty, it
+/// says nothing of its own.
+void NotBegun(std::string words);
+
 /// The command has done its work, as `words` say ("the backup finished, and X is whole"): from now on a stop that ends
 /// the process at once says them, where no farewell says more.
 void Finished(std::string words);

@@ -165,6 +165,7 @@ struct Listening {
   std::mutex mutex;
   std::optional<std::string> words;
   bool heard = false;
+  std::function<void()> endedWell;
 };
 
 Listening& TheListening() {
@@ -172,10 +173,24 @@ Listening& TheListening() {
   return listening;
 }
 
-void Hear(std::string_view line) {
+/// Whether `line` holds the words listened for.
+bool Hear(std::string_view line) {
   Listening& listening = TheListening();
   const std::lock_guard lock(listening.mutex);
-  if (listening.words && line.starts_with(*listening.words)) listening.heard = true;
+  const bool heard = listening.words && line.starts_with(*listening.words);
+  listening.heard = listening.heard || heard;
+  return heard;
+}
+
+/// Tells the listener that a program that said its words ended well.
+void Ended(bool heard, int code) {
+  std::function<void()> ended;
+  {
+    Listening& listening = TheListening();
+    const std::lock_guard lock(listening.mutex);
+    if (heard && code == 0) ended = listening.endedWell;
+  }
+  if (ended) ended();
 }
 
 void AppendLine(std::string& text, std::string_view line) {
@@ -208,6 +223,13 @@ host::ListenToTools::~ListenToTools() {
   Listening& listening = TheListening();
   const std::lock_guard lock(listening.mutex);
   listening.words.reset();
+  listening.endedWell = nullptr;
+}
+
+void host::ListenToTools::WhenEndedWell(std::function<void()> ended) {
+  Listening& listening = TheListening();
+  const std::lock_guard lock(listening.mutex);
+  listening.endedWell = std::move(ended);
 }
 
 bool host::ListenToTools::Heard() const {
@@ -224,6 +246,7 @@ void TnFraProgresso::DoCaptureLine(std::string_view linha) {
 int CaptureExecute(const TStrings& comando, const TStrings& ambiente,
                    const std::function<void(std::string_view)>& aCadaLinha) {
   Tool tool(comando, ambiente);
+  bool said = false;
   {
     // Until its output ends the tool is not reaped, so that its number is not another process's.
     // It is stopped at once, so a stop has nothing to wait for that is worth a word.
@@ -234,7 +257,7 @@ int CaptureExecute(const TStrings& comando, const TStrings& ambiente,
     for (std::string bytes = tool.Read(); !bytes.empty(); bytes = tool.Read()) {
       for (const char c : bytes) {
         if (c == '\n') {
-          Hear(line);
+          said = Hear(line) || said;
           aCadaLinha(std::exchange(line, {}));
         } else if (c != '\r') {
           line += c;
@@ -242,11 +265,13 @@ int CaptureExecute(const TStrings& comando, const TStrings& ambiente,
       }
     }
     if (!line.empty()) {
-      Hear(line);
+      said = Hear(line) || said;
       aCadaLinha(line);
     }
   }
-  return tool.Wait();
+  const int code = tool.Wait();
+  Ended(said, code);
+  return code;
 }
 
 int WinExec32AndRedirectOutput(const TStrings& comando, const TStrings& ambiente, std::string& saida) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace hublo::host {
@@ -14,6 +15,8 @@ class ListenToTools {
   ~ListenToTools();
 
   bool Heard() const;
+  /// `ended` is called once a program that printed the words ends well, from the thread that waited for it.
+  void WhenEndedWell(std::function<void()> ended);
 };
 
 }  // namespace hublo::host

@@ -249,13 +249,16 @@ TEST_P(WholeOrNone, AStopAsGbakEndsSaysWhatIsAtTheName) {
       ASSERT_TRUE(outcome.exitCode == 0 || outcome.signal == SIGINT);
       const std::string name = backup || where == Where::Embedded ? made.string() : ServerName(made);
       const auto said = [&](const std::string& words) { return outcome.err.find(words) != std::string::npos; };
-      // A database on a server that gbak had finished, whose check a stop cut short, is left unchecked.
+      // A database on a server that gbak has finished, whose last checks a stop cuts short, is left whole, as said.
       const bool whole = outcome.exitCode == 0 || said(Format("finished, and %s is whole (SIGINT)", name)) ||
-                         said(Format("%s was made, and is left on the server unchecked (SIGINT)", name));
+                         said(Format("%s is made, and left whole on the server (SIGINT)", name));
       // Where the stop ends the run at once, as in a wait on the server that nothing cuts short, the server keeps what
-      // gbak made of it, whole or in part.
+      // gbak made of it, whole or in part; only before the runner has seen gbak end, which it has long after 30 ms.
       if (!whole &&
-          said(Format("what was made of %s may be left on the server, for the operator to drop (SIGINT)", name))) {
+          said(Format("what was made of %s may be left on the server, whole or in part, for the operator to check "
+                      "(SIGINT)",
+                      name))) {
+        EXPECT_STRNE(delay, "0.03");
         continue;
       }
       if (!whole) {
@@ -333,6 +336,22 @@ TEST_P(WholeOrNone, AWholeFileHasTheDatabasesRestrictionsAndAFailureIsToldInALin
 }
 
 // The server writes a backup through its service manager on its side, and its gbak's failure is told as a local one's.
+// A stop before the work begins, here while the runner asks a server that does not answer whether the name is free.
+TEST(AStopBeforeTheWork, SaysThatItChangedNothing) {
+  SilentServer silent;
+  const std::string target = Format("127.0.0.1/%d:%s", silent.port, NewTempPath(".fdb").string());
+  Process run(
+      {{(host::ProgramFolder() / "hublodb").string(), "--database", UrlOf(Where::Embedded, Source(Where::Embedded)),
+        "admin", "restore", WholeBackup(Where::Embedded), target},
+       {"HUBLODB_CONNECT_TIMEOUT=60"}});
+  while (silent.Callers() == 0) ASSERT_FALSE(run.Wait(std::chrono::milliseconds(20)));
+  run.Signal(SIGINT);
+  const auto outcome = run.Wait(std::chrono::seconds(20));
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->signal, SIGINT);
+  EXPECT_THAT(outcome->err, HasSubstr("admin restore was stopped before it began, and changed nothing (SIGINT)"));
+}
+
 TEST(BackupThroughTheServiceManager, AFailureIsToldInALine) {
   const std::string url = UrlOf(Where::Server, Source(Where::Server));
   const fs::path unwritable = NewTempPath() / "backup.fbk";
