@@ -291,6 +291,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     exitCode = runner::Fail(runner::kFailure, error.what());
   }
+  // A command that failed before its work began has said so.
+  host::NotBegun({});
   // Everything is let go of by now. A stop that comes meanwhile ends the wait. A write that failed, even the last, is a
   // failure, as the lines that it held are lost; a signal, or a reader that has gone, ends the process as it does.
   bool allWritten = true;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -64,8 +65,7 @@ struct Watch {
   /// What a stop says before the work begins.
   std::string notBegun;
   /// What the command did, once it is done.
-  std::string finished = "the command finished";
-  bool done = false;
+  std::optional<std::string> finished;
   std::condition_variable landed;
   std::list<Watchdog::Entry*> watchdogs;
   /// Set once, before `requested`.
@@ -177,8 +177,8 @@ void OnStop(Watch& watch, StopCause cause) {
       ClaimTheEnd();
       if (watch.safePoints > 0 && !watch.farewell.empty()) {
         Say(LastWords(watch, lock) + " (" + cause.Text() + ")");
-      } else if (watch.done) {
-        Say(watch.finished + " (" + cause.Text() + ")");
+      } else if (watch.finished) {
+        Say(*watch.finished + " (" + cause.Text() + ")");
       } else if (!watch.notBegun.empty()) {
         Say(watch.notBegun + " (" + cause.Text() + ")");
       } else if (cause.writeError != 0) {
@@ -339,13 +339,12 @@ void Finished(std::string words) {
   Watch& watch = TheWatch();
   const std::lock_guard lock(watch.mutex);
   watch.finished = std::move(words);
-  watch.done = true;
 }
 
 std::string FinishedWords() {
   Watch& watch = TheWatch();
   const std::lock_guard lock(watch.mutex);
-  return watch.finished;
+  return watch.finished.value_or("the command finished");
 }
 
 void KeepTheEnd() {
