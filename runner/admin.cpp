@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <optional>
 #include <utility>
@@ -62,8 +63,12 @@ constexpr std::chrono::milliseconds kPauseBeforeDropping(100);
 
 /// gbak's verbose word once it has made the new database. The server creates a database only where the name is free,
 /// so one that gbak made is the operation's own, and any other at that name is another's, made since the name was
-/// found free; nothing that the server records tells who made a database. Every restore is verbose.
+/// found free; nothing that the server records tells who made a database. Every restore is verbose. gbak's output
+/// reaches the runner in blocks, so the word may come well after the database is there.
 constexpr const char* kGbakCreated = "gbak:created database ";
+
+/// What gbak and the server say where the name was taken when they came to make the database: then it is another's.
+constexpr std::array<std::string_view, 2> kFoundTaken = {"already exists", "File exists"};
 
 /// Where a Firebird client looks for a server whose port is not given.
 constexpr const char* kFirebirdPort = "3050";
@@ -380,6 +385,7 @@ class Administration {
     const std::size_t created = host::FirebirdDatabasesCreated();
     const auto made = [&] { return said.Heard() || host::FirebirdDatabasesCreated() != created; };
     const bool serverRestores = options_.service == Servico::ServiceManager;
+    bool foundTaken = false;
     Attempt(
         operation, name,
         Format("what was made of %s may be left on the server, whole or in part, for the operator to check", name),
@@ -394,7 +400,14 @@ class Administration {
                         name)
                   : Format("%s is made, and left whole on the server", name);
           said.WhenEndedWell([&] { leaves(finished); });
-          make(name);
+          try {
+            make(name);
+          } catch (const std::exception& error) {
+            const std::string_view told = error.what();
+            foundTaken = std::ranges::any_of(kFoundTaken,
+                                             [&](auto words) { return told.find(words) != std::string_view::npos; });
+            throw;
+          }
           leaves(finished);
           // Through the service manager gbak ends well where the server's restore gave up midway, as on a backup that
           // is cut short.
@@ -402,7 +415,10 @@ class Administration {
         },
         [&](const Farewell& farewell) {
           if (made()) return DropLeftOver(target, name, serverRestores, farewell);
-          if (host::FirebirdExists(target) == false) return Format("nothing is left at %s", name);
+          const std::optional<bool> there = host::FirebirdExists(target);
+          if (there == false) return Format("nothing is left at %s", name);
+          // A stop before gbak's word came: what is there is what it had begun.
+          if (there == true && !foundTaken) return DropLeftOver(target, name, serverRestores, farewell);
           return Format("what is at %s is not of this command's making, so it is left as it is", name);
         });
   }

@@ -122,6 +122,8 @@ constexpr Stop kStops[] = {
     {"backup", "writing data for table F", SIGINT, Servico::ServiceManager},
     // While the plug-in declares the new database's functions.
     {"create", nullptr, SIGINT},
+    // As soon as the new database is there, long before gbak's word that it made it.
+    {"restore", nullptr, SIGINT},
 };
 
 /// The runner, at work with `stop`'s command on the source of `where`, making `made`.
