@@ -326,6 +326,9 @@ const Witness kWitnesses[] = {
     {"22.4.0", "PERIODOCALCULO", {{"CODIGOEMPRESA", 2}, {"CODIGOPERCALCULO", 8001}, {"CODIGOSINDDISSIDIO", 8001}}},
     // 22.4.2 transmits the DCTFWeb where the events to calculate name 1299.
     {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8001}, {"EVENTOSCALCAUTOGERAR", "1200,1299"}}},
+    // 22.9.0 copies the AM tables' mark of what the assessment generated, and takes a row without one as the user's.
+    {"22.9.0", "OUTRAOPERACAOICMSAM", {{"SEQ", 8001}, {"GERADOAPURACAO", Null}}},
+    {"22.9.0", "TOTALICMSAMDEBESPECIAIS", {{"SEQ", 8001}, {"GERADOAPURACAO", Null}}},
     // 22.11.0 takes the PIS on the payroll from the company's latest rate, which that company lacks.
     {"22.11.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8001}}},
     // 23.2.0 blocks the eSocial of the sample's company 2, whose head office had an event of type 4.
@@ -1167,6 +1170,7 @@ bool Meets(const Holdings& before, const std::vector<std::string>& names, const 
   const std::optional<std::string> value =
       Due(before, names, was, nowNames, is,
           std::visit([](const auto& of) -> decltype(Fill::value) { return of; }, when.of));
+  if (when.test == Test::Empty) return !value;
   if (!value) return false;
   const std::string text = ToUpper(*value);
   switch (when.test) {
@@ -1177,6 +1181,8 @@ bool Meets(const Holdings& before, const std::vector<std::string>& names, const 
       return text.find(ToUpper(std::string(when.value))) != std::string::npos;
     case Test::Above:
       return After(value, std::string(when.value));
+    case Test::Empty:
+      break;
   }
   return false;
 }

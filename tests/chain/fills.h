@@ -47,15 +47,15 @@ struct LaterOf {
 };
 
 /// How a branch of a release's rule tells its rows.
-enum class Test { Is, Holds, Above };
+enum class Test { Is, Holds, Above, Empty };
 
 /// The rows on which a fill is one branch of its release's rule: those where the value of `of` (a field of the row, or
-/// what a From gives) is one of `value`'s ("1;2;3;4"), holds it as a text, or is above it as a number. Texts compare
-/// without case.
+/// what a From gives) is one of `value`'s ("1;2;3;4"), holds it as a text, is above it as a number, or is empty. Texts
+/// compare without case.
 struct When {
   std::variant<FromField, From> of;
   Test test;
-  std::string_view value;
+  std::string_view value = {};
 };
 
 /// What a release writes into a field that it adds, on the census's rows that were there before it: a value as the
@@ -253,11 +253,13 @@ inline constexpr Fill kFills[] = {
     {"22.8.2", "OPCAOICMSTO", "PORTEEMPRESA", "0"},
     // Where the release's own rule writes 0.
     {"22.8.2", "TOTALICMSRRDEBESPECIAIS", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
+    {"22.9.0", "OUTRAOPERACAOICMSAM", "ORIGEMDADO", "0", When{FromField{"GERADOAPURACAO"}, Test::Empty}},
     {"22.9.0", "OUTRAOPERACAOICMSAM", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
     // Where the release's own rule writes 0.
     {"22.9.0", "OUTRAOPERACAOICMSRR", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
     {"22.9.0", "SIMPLESNACIONALFILATRANSLOG", "DATAEHORAAT", FromField{"DATAEHORA"}},
     {"22.9.0", "SIMPLESNACIONALFILATRANSMIT", "DATAEHORAAT", FromField{"DATAEHORA"}},
+    {"22.9.0", "TOTALICMSAMDEBESPECIAIS", "ORIGEMDADO", "0", When{FromField{"GERADOAPURACAO"}, Test::Empty}},
     {"22.9.0", "TOTALICMSAMDEBESPECIAIS", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
     {"22.10.0", "CFGAUTOMGUIAS", "CODIGOEMPRESACFG", FromField{"CODIGOEMPRESA"}},
     {"22.10.0", "CFGSPEDFIS", "REGC170", "0"},
