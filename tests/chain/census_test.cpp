@@ -266,6 +266,8 @@ struct Witness {
 };
 
 const Witness kWitnesses[] = {
+    // 21.3.0 takes a pre-admission's number as its key where the number is above 0.
+    {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOFUNCCONTR", 0}}},
     // 21.5.1 tells the councils of physicians and of engineers by their acronyms.
     {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8001}, {"SIGLACONSELHO", "crm-sp"}}},
     {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8002}, {"SIGLACONSELHO", "CREA-RJ"}}},

@@ -94,7 +94,10 @@ inline constexpr From kPlaceOnConditionStart{.table = "FUNCLOCAL",
 inline constexpr When kByAgreementOrLaw{From{"MOTIVO", "TIPOALTERACAO", "CODIGOMOTIVO"}, Test::Is, "1;2;3;4"};
 
 inline constexpr Fill kFills[] = {
-    {"21.3.0", "FUNCCONTRATOPRE", "CODIGOFUNCCONTRIX", FromField{"CODIGOFUNCCONTR"}},
+    // Where the number is above 0; the release also leaves out a number that two companies share, which its unique key
+    // could not take.
+    {"21.3.0", "FUNCCONTRATOPRE", "CODIGOFUNCCONTRIX", FromField{"CODIGOFUNCCONTR"},
+     When{FromField{"CODIGOFUNCCONTR"}, Test::Above, "0"}},
     {"21.3.2", "ESOCIALDADOSS1299", "INDEXCAPURS1250", "0"},
     {"21.3.2", "ESOCIALTRANSACAO", "VERSAOLEIAUTEESOCIAL", "6"},
     {"21.3.2", "FILPROCAMBIENTEDISTINTO", "INDEXCAPURS1250", "0"},
