@@ -271,6 +271,8 @@ const Witness kWitnesses[] = {
     // 21.5.1 tells the councils of physicians and of engineers by their acronyms.
     {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8001}, {"SIGLACONSELHO", "crm-sp"}}},
     {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8002}, {"SIGLACONSELHO", "CREA-RJ"}}},
+    {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8003}, {"SIGLACONSELHO", "SP/Crm"}}},
+    {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8004}, {"SIGLACONSELHO", "RJ-crea"}}},
     // 21.7.0 dates a salary's effect by its reason's kind, and keeps a supplement's termination (type 5) off history.
     {"21.7.0", "MOTIVO", {{"CODIGOMOTIVO", 8001}, {"TIPOALTERACAO", 3}}},
     {"21.7.0", "FUNCSALARIO", {{"DATAINICIAL", Data(2030y / 1 / 1)}, {"CODIGOMOTIVO", 8001}}},
