@@ -338,6 +338,8 @@ const Witness kWitnesses[] = {
     {"22.4.0", "PERIODOCALCULO", {{"CODIGOEMPRESA", 2}, {"CODIGOPERCALCULO", 8001}, {"CODIGOSINDDISSIDIO", 8001}}},
     // 22.4.2 transmits the DCTFWeb where the events to calculate name 1299.
     {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8001}, {"EVENTOSCALCAUTOGERAR", "1200,1299"}}},
+    {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8002}, {"EVENTOSCALCAUTOGERAR", "1200"}}},
+    {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8003}, {"EVENTOSCALCAUTOGERAR", "1299"}}},
     // 22.9.0 copies the AM tables' mark of what the assessment generated, and takes a row without one as the user's.
     {"22.9.0", "OUTRAOPERACAOICMSAM", {{"SEQ", 8001}, {"GERADOAPURACAO", Null}}},
     {"22.9.0", "TOTALICMSAMDEBESPECIAIS", {{"SEQ", 8001}, {"GERADOAPURACAO", Null}}},
