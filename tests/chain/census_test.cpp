@@ -343,8 +343,12 @@ const Witness kWitnesses[] = {
     // 22.9.0 copies the AM tables' mark of what the assessment generated, and takes a row without one as the user's.
     {"22.9.0", "OUTRAOPERACAOICMSAM", {{"SEQ", 8001}, {"GERADOAPURACAO", Null}}},
     {"22.9.0", "TOTALICMSAMDEBESPECIAIS", {{"SEQ", 8001}, {"GERADOAPURACAO", Null}}},
-    // 22.11.0 takes the PIS on the payroll from the company's latest rate, which that company lacks.
+    // 22.11.0 takes the PIS on the payroll from the company's latest rate, which the first company lacks and the second
+    // has set to none since an earlier one.
     {"22.11.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8001}}},
+    {"22.11.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8002}}},
+    {"22.11.0", "CFGEMPRESAFPA", {{"CODIGOEMPRESA", 8002}, {"DATAINICIAL", Data(2030y / 1 / 1)}, {"PERCPIS", 5}}},
+    {"22.11.0", "CFGEMPRESAFPA", {{"CODIGOEMPRESA", 8002}, {"DATAINICIAL", Data(2031y / 1 / 1)}, {"PERCPIS", 0}}},
     // 23.2.0 blocks the eSocial of the sample's company 2, whose head office had an event of type 4.
     {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 2}}},
 };
