@@ -336,6 +336,11 @@ const Witness kWitnesses[] = {
     {"22.4.0", "SINDDISSIDIO", {{"CODIGOSINDDISSIDIO", 8001}}},
     {"22.4.0", "SINDDISSIDIOEMPRESA", {{"CODIGOEMPRESA", 2}, {"CODIGOSINDDISSIDIO", 8001}}},
     {"22.4.0", "PERIODOCALCULO", {{"CODIGOEMPRESA", 2}, {"CODIGOPERCALCULO", 8001}, {"CODIGOSINDDISSIDIO", 8001}}},
+    // 22.4.0 takes a calculation's agreement from the norm of its date, here a later one than the census's.
+    {"22.4.0", "SINDNORMATIVO", {{"DATAINICIAL", Data(2030y / 1 / 1)}, {"CODIGOSINDDISSIDIO", 8001}}},
+    {"22.4.0", "PERIODOCALCULO", {{"CODIGOPERCALCULO", 8002}}},
+    {"22.4.0", "FUNCPERCALCULO", {{"CODIGOPERCALCULO", 8002}}},
+    {"22.4.0", "HISTCALCULOMENSAL", {{"CODIGOPERCALCULO", 8002}, {"DATASINDNORMATIVO", Data(2030y / 1 / 1)}}},
     // 22.4.2 transmits the DCTFWeb where the events to calculate name 1299.
     {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8001}, {"EVENTOSCALCAUTOGERAR", "1200,1299"}}},
     {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8002}, {"EVENTOSCALCAUTOGERAR", "1200"}}},
