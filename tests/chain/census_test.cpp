@@ -268,6 +268,9 @@ struct Witness {
 const Witness kWitnesses[] = {
     // 21.3.0 takes a pre-admission's number as its key where the number is above 0.
     {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOFUNCCONTR", 0}}},
+    // It leaves out a number that two companies share.
+    {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 8001}}},
+    {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 8001}}},
     // 21.5.1 tells the councils of physicians and of engineers by their acronyms.
     {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8001}, {"SIGLACONSELHO", "crm-sp"}}},
     {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8002}, {"SIGLACONSELHO", "CREA-RJ"}}},
@@ -1223,14 +1226,18 @@ std::optional<std::string> Due(const Holdings& before, const std::vector<std::st
   return due;
 }
 
-/// Whether the row meets the branch `when`.
-bool Meets(const Holdings& before, const std::vector<std::string>& names, const Cells& was,
+/// Whether the row of `table` meets the branch `when`.
+bool Meets(const Holdings& before, const std::string& table, const std::vector<std::string>& names, const Cells& was,
            const std::vector<std::string>& nowNames, const Cells& is, const When& when) {
   const std::optional<std::string> value =
       Due(before, names, was, nowNames, is,
           std::visit([](const auto& of) -> decltype(Fill::value) { return of; }, when.of));
   if (when.test == Test::Empty) return !value;
   if (!value) return false;
+  if (when.test == Test::Shared) {
+    const auto field = std::ranges::find(names, std::get<FromField>(when.of).name) - names.begin();
+    return std::ranges::count_if(before.rows.at(table), [&](const Cells& row) { return row[field] == value; }) > 1;
+  }
   const std::string text = ToUpper(*value);
   switch (when.test) {
     case Test::Is:
@@ -1241,6 +1248,7 @@ bool Meets(const Holdings& before, const std::vector<std::string>& names, const 
     case Test::Above:
       return After(value, std::string(when.value));
     case Test::Empty:
+    case Test::Shared:
       break;
   }
   return false;
@@ -1302,7 +1310,7 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
           if (f->table != table || f->column != columns[i]) continue;
           if (!f->when) {
             if (rest == nullptr) rest = f;
-          } else if (branch == nullptr && Meets(before, old->second, *was, columns, *is, *f->when)) {
+          } else if (branch == nullptr && Meets(before, table, old->second, *was, columns, *is, *f->when)) {
             branch = f;
           }
         }
@@ -1316,8 +1324,9 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         }
         std::optional<std::string> due;
         if (fill != nullptr) due = Due(before, old->second, *was, columns, *is, fill->value);
-        // A fill is shown by a row that it gives a value: one that gives nothing shows no more than a missing fill.
-        if (due) fillsSeen_.insert(fill);
+        // A fill is shown by a row that it gives a value: one that gives nothing shows no more than a missing fill,
+        // unless nothing is what it gives.
+        if (due || (fill != nullptr && std::holds_alternative<Nothing>(fill->value))) fillsSeen_.insert(fill);
         if (value != due) {
           wrong(Format("%s fills %s.%s with %s on the rows that were there, where %s is due", release.Text(), table,
                        columns[i], show(value), show(due)));
