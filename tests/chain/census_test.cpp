@@ -266,12 +266,27 @@ struct Witness {
 };
 
 const Witness kWitnesses[] = {
+    // 21.3.0 takes a pre-admission's number as its key where the number is above 0.
+    {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOFUNCCONTR", 0}}},
+    // It leaves out a number that two companies share.
+    {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 8001}}},
+    {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 8001}}},
     // 21.5.1 tells the councils of physicians and of engineers by their acronyms.
     {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8001}, {"SIGLACONSELHO", "crm-sp"}}},
     {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8002}, {"SIGLACONSELHO", "CREA-RJ"}}},
+    {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8003}, {"SIGLACONSELHO", "SP/Crm"}}},
+    {"21.5.1", "CONSELHOPROFIS", {{"CODIGOCONSELHO", 8004}, {"SIGLACONSELHO", "RJ-crea"}}},
     // 21.7.0 dates a salary's effect by its reason's kind, and keeps a supplement's termination (type 5) off history.
     {"21.7.0", "MOTIVO", {{"CODIGOMOTIVO", 8001}, {"TIPOALTERACAO", 3}}},
     {"21.7.0", "FUNCSALARIO", {{"DATAINICIAL", Data(2030y / 1 / 1)}, {"CODIGOMOTIVO", 8001}}},
+    {"21.7.0", "MOTIVO", {{"CODIGOMOTIVO", 8002}, {"TIPOALTERACAO", 1}}},
+    {"21.7.0", "FUNCSALARIO", {{"DATAINICIAL", Data(2030y / 1 / 2)}, {"CODIGOMOTIVO", 8002}}},
+    {"21.7.0", "MOTIVO", {{"CODIGOMOTIVO", 8003}, {"TIPOALTERACAO", 2}}},
+    {"21.7.0", "FUNCSALARIO", {{"DATAINICIAL", Data(2030y / 1 / 3)}, {"CODIGOMOTIVO", 8003}}},
+    {"21.7.0", "MOTIVO", {{"CODIGOMOTIVO", 8004}, {"TIPOALTERACAO", 4}}},
+    {"21.7.0", "FUNCSALARIO", {{"DATAINICIAL", Data(2030y / 1 / 4)}, {"CODIGOMOTIVO", 8004}}},
+    {"21.7.0", "MOTIVO", {{"CODIGOMOTIVO", 8005}, {"TIPOALTERACAO", 5}}},
+    {"21.7.0", "FUNCSALARIO", {{"DATAINICIAL", Data(2030y / 1 / 5)}, {"CODIGOMOTIVO", 8005}}},
     {"21.7.0", "REAJUSTESALCONF", {{"CODIGOREAJUSTESALCONF", 8001}, {"CODIGOMOTIVO", 8001}}},
     {"21.7.0", "RESCISAO", {{"SEQ", 8001}, {"TIPORESCISAO", 5}}},
     {"21.7.0", "RESCISAOREINT", {{"SEQ", 8001}, {"TIPORESCISAO", 5}}},
@@ -324,12 +339,62 @@ const Witness kWitnesses[] = {
     {"22.4.0", "SINDDISSIDIO", {{"CODIGOSINDDISSIDIO", 8001}}},
     {"22.4.0", "SINDDISSIDIOEMPRESA", {{"CODIGOEMPRESA", 2}, {"CODIGOSINDDISSIDIO", 8001}}},
     {"22.4.0", "PERIODOCALCULO", {{"CODIGOEMPRESA", 2}, {"CODIGOPERCALCULO", 8001}, {"CODIGOSINDDISSIDIO", 8001}}},
+    // 22.4.0 takes a calculation's agreement from the norm of its date, here a later one than the census's.
+    {"22.4.0", "SINDNORMATIVO", {{"DATAINICIAL", Data(2030y / 1 / 1)}, {"CODIGOSINDDISSIDIO", 8001}}},
+    {"22.4.0", "PERIODOCALCULO", {{"CODIGOPERCALCULO", 8002}}},
+    {"22.4.0", "FUNCPERCALCULO", {{"CODIGOPERCALCULO", 8002}}},
+    {"22.4.0", "HISTCALCULOMENSAL", {{"CODIGOPERCALCULO", 8002}, {"DATASINDNORMATIVO", Data(2030y / 1 / 1)}}},
     // 22.4.2 transmits the DCTFWeb where the events to calculate name 1299.
     {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8001}, {"EVENTOSCALCAUTOGERAR", "1200,1299"}}},
-    // 22.11.0 takes the PIS on the payroll from the company's latest rate, which that company lacks.
+    {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8002}, {"EVENTOSCALCAUTOGERAR", "1200"}}},
+    {"22.4.2", "CFGCALCAUTOCALCULO", {{"CODIGOCONFIG", 8003}, {"EVENTOSCALCAUTOGERAR", "1299"}}},
+    // 22.9.0 copies the AM tables' mark of what the assessment generated, and takes a row without one as the user's.
+    {"22.9.0", "OUTRAOPERACAOICMSAM", {{"SEQ", 8001}, {"GERADOAPURACAO", Null}}},
+    {"22.9.0", "TOTALICMSAMDEBESPECIAIS", {{"SEQ", 8001}, {"GERADOAPURACAO", Null}}},
+    // 22.11.0 takes the PIS on the payroll from the company's latest rate, which the first company lacks and the second
+    // has set to none since an earlier one.
     {"22.11.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8001}}},
-    // 23.2.0 blocks the eSocial of the sample's company 2, whose head office had an event of type 4.
+    {"22.11.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8002}}},
+    {"22.11.0", "CFGEMPRESAFPA", {{"CODIGOEMPRESA", 8002}, {"DATAINICIAL", Data(2030y / 1 / 1)}, {"PERCPIS", 5}}},
+    {"22.11.0", "CFGEMPRESAFPA", {{"CODIGOEMPRESA", 8002}, {"DATAINICIAL", Data(2031y / 1 / 1)}, {"PERCPIS", 0}}},
+    // 23.2.0 blocks the eSocial of the sample's company 2, whose head office had an event of type 4, and of those whose
+    // head office had one of the first or the last type that block (3 and 9), but not of those of the types beside
+    // them.
     {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 2}}},
+    {"23.2.0",
+     "HISTORICOEMPRESA",
+     {{"CODIGOEMPRESA", 3}, {"CODIGOESTAB", 1}, {"SEQ", 8001}, {"TIPOEVENTO", 9}, {"DATAEVENTO", Data(2030y / 1 / 1)}}},
+    {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 3}}},
+    {"23.2.0", "EMPRESA", {{"CODIGOEMPRESA", 8003}}},
+    {"23.2.0", "ESTAB", {{"CODIGOEMPRESA", 8003}, {"CODIGOESTAB", 1}}},
+    {"23.2.0",
+     "HISTORICOEMPRESA",
+     {{"CODIGOEMPRESA", 8003},
+      {"CODIGOESTAB", 1},
+      {"SEQ", 8001},
+      {"TIPOEVENTO", 3},
+      {"DATAEVENTO", Data(2030y / 1 / 1)}}},
+    {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8003}}},
+    {"23.2.0", "EMPRESA", {{"CODIGOEMPRESA", 8004}}},
+    {"23.2.0", "ESTAB", {{"CODIGOEMPRESA", 8004}, {"CODIGOESTAB", 1}}},
+    {"23.2.0",
+     "HISTORICOEMPRESA",
+     {{"CODIGOEMPRESA", 8004},
+      {"CODIGOESTAB", 1},
+      {"SEQ", 8001},
+      {"TIPOEVENTO", 2},
+      {"DATAEVENTO", Data(2030y / 1 / 1)}}},
+    {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8004}}},
+    {"23.2.0", "EMPRESA", {{"CODIGOEMPRESA", 8005}}},
+    {"23.2.0", "ESTAB", {{"CODIGOEMPRESA", 8005}, {"CODIGOESTAB", 1}}},
+    {"23.2.0",
+     "HISTORICOEMPRESA",
+     {{"CODIGOEMPRESA", 8005},
+      {"CODIGOESTAB", 1},
+      {"SEQ", 8001},
+      {"TIPOEVENTO", 10},
+      {"DATAEVENTO", Data(2030y / 1 / 1)}}},
+    {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8005}}},
 };
 
 /// The value of the `n`th draw for a column of the type: negative for every other one outside keys, strings to their
@@ -1161,13 +1226,18 @@ std::optional<std::string> Due(const Holdings& before, const std::vector<std::st
   return due;
 }
 
-/// Whether the row meets the branch `when`.
-bool Meets(const Holdings& before, const std::vector<std::string>& names, const Cells& was,
+/// Whether the row of `table` meets the branch `when`.
+bool Meets(const Holdings& before, const std::string& table, const std::vector<std::string>& names, const Cells& was,
            const std::vector<std::string>& nowNames, const Cells& is, const When& when) {
   const std::optional<std::string> value =
       Due(before, names, was, nowNames, is,
           std::visit([](const auto& of) -> decltype(Fill::value) { return of; }, when.of));
+  if (when.test == Test::Empty) return !value;
   if (!value) return false;
+  if (when.test == Test::Shared) {
+    const auto field = std::ranges::find(names, std::get<FromField>(when.of).name) - names.begin();
+    return std::ranges::count_if(before.rows.at(table), [&](const Cells& row) { return row[field] == value; }) > 1;
+  }
   const std::string text = ToUpper(*value);
   switch (when.test) {
     case Test::Is:
@@ -1177,6 +1247,9 @@ bool Meets(const Holdings& before, const std::vector<std::string>& names, const 
       return text.find(ToUpper(std::string(when.value))) != std::string::npos;
     case Test::Above:
       return After(value, std::string(when.value));
+    case Test::Empty:
+    case Test::Shared:
+      break;
   }
   return false;
 }
@@ -1237,7 +1310,7 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
           if (f->table != table || f->column != columns[i]) continue;
           if (!f->when) {
             if (rest == nullptr) rest = f;
-          } else if (branch == nullptr && Meets(before, old->second, *was, columns, *is, *f->when)) {
+          } else if (branch == nullptr && Meets(before, table, old->second, *was, columns, *is, *f->when)) {
             branch = f;
           }
         }
@@ -1251,8 +1324,9 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
         }
         std::optional<std::string> due;
         if (fill != nullptr) due = Due(before, old->second, *was, columns, *is, fill->value);
-        // A fill is shown by a row that it gives a value: one that gives nothing shows no more than a missing fill.
-        if (due) fillsSeen_.insert(fill);
+        // A fill is shown by a row that it gives a value: one that gives nothing shows no more than a missing fill,
+        // unless nothing is what it gives.
+        if (due || (fill != nullptr && std::holds_alternative<Nothing>(fill->value))) fillsSeen_.insert(fill);
         if (value != due) {
           wrong(Format("%s fills %s.%s with %s on the rows that were there, where %s is due", release.Text(), table,
                        columns[i], show(value), show(due)));

@@ -40,6 +40,9 @@ struct From {
   std::string_view least = {};
 };
 
+/// No value: the rows are left empty.
+struct Nothing {};
+
 /// The later of the dates that two From give, or the one given where the other gives none.
 struct LaterOf {
   From one;
@@ -47,15 +50,15 @@ struct LaterOf {
 };
 
 /// How a branch of a release's rule tells its rows.
-enum class Test { Is, Holds, Above };
+enum class Test { Is, Holds, Above, Empty, Shared };
 
 /// The rows on which a fill is one branch of its release's rule: those where the value of `of` (a field of the row, or
-/// what a From gives) is one of `value`'s ("1;2;3;4"), holds it as a text, or is above it as a number. Texts compare
-/// without case.
+/// what a From gives) is one of `value`'s ("1;2;3;4"), holds it as a text, is above it as a number, is empty, or (of a
+/// field of the row) is held by another row of the table too. Texts compare without case.
 struct When {
   std::variant<FromField, From> of;
   Test test;
-  std::string_view value;
+  std::string_view value = {};
 };
 
 /// What a release writes into a field that it adds, on the census's rows that were there before it: a value as the
@@ -66,7 +69,7 @@ struct Fill {
   std::string_view release;
   std::string_view table;
   std::string_view column;
-  std::variant<std::string_view, FromField, MonthOf, From, LaterOf> value;
+  std::variant<std::string_view, FromField, MonthOf, From, LaterOf, Nothing> value;
   std::optional<When> when = {};
 };
 
@@ -94,7 +97,11 @@ inline constexpr From kPlaceOnConditionStart{.table = "FUNCLOCAL",
 inline constexpr When kByAgreementOrLaw{From{"MOTIVO", "TIPOALTERACAO", "CODIGOMOTIVO"}, Test::Is, "1;2;3;4"};
 
 inline constexpr Fill kFills[] = {
-    {"21.3.0", "FUNCCONTRATOPRE", "CODIGOFUNCCONTRIX", FromField{"CODIGOFUNCCONTR"}},
+    // The release leaves out a number that two companies share, which its unique key could not take, where its own rule
+    // takes every number above 0.
+    {"21.3.0", "FUNCCONTRATOPRE", "CODIGOFUNCCONTRIX", Nothing{}, When{FromField{"CODIGOFUNCCONTR"}, Test::Shared}},
+    {"21.3.0", "FUNCCONTRATOPRE", "CODIGOFUNCCONTRIX", FromField{"CODIGOFUNCCONTR"},
+     When{FromField{"CODIGOFUNCCONTR"}, Test::Above, "0"}},
     {"21.3.2", "ESOCIALDADOSS1299", "INDEXCAPURS1250", "0"},
     {"21.3.2", "ESOCIALTRANSACAO", "VERSAOLEIAUTEESOCIAL", "6"},
     {"21.3.2", "FILPROCAMBIENTEDISTINTO", "INDEXCAPURS1250", "0"},
@@ -253,11 +260,13 @@ inline constexpr Fill kFills[] = {
     {"22.8.2", "OPCAOICMSTO", "PORTEEMPRESA", "0"},
     // Where the release's own rule writes 0.
     {"22.8.2", "TOTALICMSRRDEBESPECIAIS", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
+    {"22.9.0", "OUTRAOPERACAOICMSAM", "ORIGEMDADO", "0", When{FromField{"GERADOAPURACAO"}, Test::Empty}},
     {"22.9.0", "OUTRAOPERACAOICMSAM", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
     // Where the release's own rule writes 0.
     {"22.9.0", "OUTRAOPERACAOICMSRR", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
     {"22.9.0", "SIMPLESNACIONALFILATRANSLOG", "DATAEHORAAT", FromField{"DATAEHORA"}},
     {"22.9.0", "SIMPLESNACIONALFILATRANSMIT", "DATAEHORAAT", FromField{"DATAEHORA"}},
+    {"22.9.0", "TOTALICMSAMDEBESPECIAIS", "ORIGEMDADO", "0", When{FromField{"GERADOAPURACAO"}, Test::Empty}},
     {"22.9.0", "TOTALICMSAMDEBESPECIAIS", "ORIGEMDADO", FromField{"GERADOAPURACAO"}},
     {"22.10.0", "CFGAUTOMGUIAS", "CODIGOEMPRESACFG", FromField{"CODIGOEMPRESA"}},
     {"22.10.0", "CFGSPEDFIS", "REGC170", "0"},
