@@ -414,11 +414,11 @@ class Administration {
           if (!host::FirebirdOnline(target)) throw Erro("the server did not finish it, and left it shut down");
         },
         [&](const Farewell& farewell) {
-          if (made()) return DropLeftOver(target, name, serverRestores, farewell);
           const std::optional<bool> there = host::FirebirdExists(target);
           if (there == false) return Format("nothing is left at %s", name);
-          // A stop before gbak's word came: what is there is what it had begun.
-          if (there == true && !foundTaken) return DropLeftOver(target, name, serverRestores, farewell);
+          // What is there after the command's own tool is its own, gbak's word or not, which may not have come yet;
+          // where the server does not say, that word or the plug-in's count tells.
+          if (!foundTaken && (there == true || made())) return DropLeftOver(target, name, serverRestores, farewell);
           return Format("what is at %s is not of this command's making, so it is left as it is", name);
         });
   }
