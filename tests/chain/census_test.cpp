@@ -3,7 +3,8 @@
 // keeps, in given_up.txt beside its sources, of what it drops or rewrites on purpose. Each table holds two such rows,
 // one that every relation reaches and a bare one. What a step writes into a field that it adds, on those rows, is the
 // fill that kFills gives; where a fill chooses among rows, or its rule has branches, the copies of kWitnesses show
-// which it chose, and each branch must be met by some row.
+// which it chose, and each branch must be met by some row. A field that kFills does not name is left empty on every row
+// that was there, the sample's own too.
 
 #include <algorithm>
 #include <charconv>
@@ -268,6 +269,22 @@ struct Witness {
 const Witness kWitnesses[] = {
     // 21.3.0 takes a pre-admission's number as its key where the number is above 0.
     {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOFUNCCONTR", 0}}},
+    // 21.5.0 marks every scale of the sample's contract that has a working day described in words, and none of the
+    // contract whose working day of type 9 has no words.
+    {"21.5.0",
+     "FUNCESCALA",
+     {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data(2030y / 1 / 1)}, {"TIPOJORNADA", 1}}},
+    {"21.5.0",
+     "FUNCESCALA",
+     {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data(2030y / 1 / 1)}, {"TIPOJORNADA", 1}}},
+    // 21.8.0 carries the option that it replaces where it was set.
+    {"21.8.0", "OPCAOSISTEMA", {{"CODIGOOPCAO", 8001}, {"DESCRICAODARFCOTAS", "1"}}},
+    {"21.8.0", "OPCAOSISTEMA", {{"CODIGOOPCAO", 8002}, {"DESCRICAODARFCOTAS", "0"}}},
+    // 21.12.0 tells a table's tax by its description.
+    {"21.12.0", "TABSSIMPLES", {{"CODIGO", 8001}, {"DESCRICAO", "Majoração de ISS"}}},
+    {"21.12.0", "TABSSIMPLES", {{"CODIGO", 8002}, {"DESCRICAO", "Redução de ISS e ICMS"}}},
+    // 23.1.0 ends an activity of its list that the sample does not have.
+    {"23.1.0", "ATIVFEDERAL", {{"CODIGOATIVFEDERAL", "9609-2/01"}}},
     // It leaves out a number that two companies share.
     {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 8001}}},
     {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 8001}}},
@@ -395,6 +412,13 @@ const Witness kWitnesses[] = {
       {"TIPOEVENTO", 10},
       {"DATAEVENTO", Data(2030y / 1 / 1)}}},
     {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8005}}},
+    // Nor of one whose head office's event that would block it has no date.
+    {"23.2.0", "EMPRESA", {{"CODIGOEMPRESA", 8006}}},
+    {"23.2.0", "ESTAB", {{"CODIGOEMPRESA", 8006}, {"CODIGOESTAB", 1}}},
+    {"23.2.0",
+     "HISTORICOEMPRESA",
+     {{"CODIGOEMPRESA", 8006}, {"CODIGOESTAB", 1}, {"SEQ", 8001}, {"TIPOEVENTO", 4}, {"DATAEVENTO", Null}}},
+    {"23.2.0", "ESOCIALCFG", {{"CODIGOEMPRESA", 8006}}},
 };
 
 /// The value of the `n`th draw for a column of the type: negative for every other one outside keys, strings to their
@@ -1159,17 +1183,35 @@ std::optional<std::string> FromOtherTable(const Holdings& before, const std::vec
     }
   }
   const Joins joins = pairs(*anchorNames, columns, from.via.empty() ? from.joins : from.viaJoins);
-  // FIELD=VALUE, or FIELD<>VALUE for the rows that differ.
-  const auto unequal = from.where.find("<>");
-  const auto equal = from.where.find('=');
-  const std::optional<std::size_t> whereField =
-      fieldOf(columns, host::Trim(from.where.substr(0, unequal == std::string_view::npos ? equal : unequal)));
-  const std::string whereValue(
-      host::Trim(from.where.substr(unequal == std::string_view::npos ? equal + 1 : unequal + 2)));
+  // Each of FIELD=VALUE, FIELD<>VALUE for the rows that differ, and FIELD IS NOT NULL; as in SQL, a row without the
+  // field's value meets none of them.
+  struct Condition {
+    std::size_t field;
+    std::optional<std::string> value;
+    bool differs;
+    bool MetBy(const Cells& row) const {
+      return field < row.size() && row[field] && (!value || (*row[field] == *value) != differs);
+    }
+  };
+  std::vector<Condition> conditions;
+  for (const std::string& condition : host::Split(from.where, ',')) {
+    const std::string_view text = host::Trim(condition);
+    if (text.empty()) continue;
+    if (constexpr std::string_view kNotNull = " IS NOT NULL"; text.ends_with(kNotNull)) {
+      conditions.push_back({at(columns, host::Trim(text.substr(0, text.size() - kNotNull.size()))), {}, false});
+      continue;
+    }
+    const auto unequal = text.find("<>");
+    const auto equal = text.find('=');
+    conditions.push_back(
+        {at(columns, host::Trim(text.substr(0, unequal == std::string_view::npos ? equal : unequal))),
+         std::string(host::Trim(text.substr(unequal == std::string_view::npos ? equal + 1 : unequal + 2))),
+         unequal != std::string_view::npos});
+  }
   std::vector<const Cells*> agreeing;
   for (const Cells& row : before.rows.at(source)) {
     if (std::ranges::none_of(anchors, [&](const Cells* anchor) { return agree(joins, *anchor, row); })) continue;
-    if (whereField && (row[*whereField] == whereValue) == (unequal != std::string_view::npos)) continue;
+    if (!std::ranges::all_of(conditions, [&](const Condition& c) { return c.MetBy(row); })) continue;
     agreeing.push_back(&row);
   }
   const std::optional<std::size_t> by = fieldOf(columns, from.greatest);
@@ -1281,15 +1323,17 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
       }
     }
     if (added.empty()) continue;
+    // A field that kFills does not name is left empty on every row that was there, the census's or another's.
+    const bool unnamed = std::ranges::any_of(added, [&](const std::string& c) { return !named.contains({table, c}); });
     // The census's rows that were there, by the values that it planted in them, and its witnesses.
     const std::set<std::string>& marks = marks_[table];
     const std::vector<PlantedKey>& witnesses = witnesses_[table];
     bool shown = false;
     for (const Cells& row : before.rows.at(table)) {
-      if (std::ranges::none_of(row, [&](const auto& cell) { return cell && marks.contains(*cell); }) &&
-          std::ranges::none_of(witnesses, [&](const PlantedKey& w) { return Find(before, table, w) == &row; })) {
-        continue;
-      }
+      const bool ours =
+          std::ranges::any_of(row, [&](const auto& cell) { return cell && marks.contains(*cell); }) ||
+          std::ranges::any_of(witnesses, [&](const PlantedKey& w) { return Find(before, table, w) == &row; });
+      if (!ours && !unnamed) continue;
       const Cells* was = &row;
       // By its key where the census knows it, as the step may have changed other fields of the row.
       const Cells* is = nullptr;
@@ -1299,9 +1343,9 @@ void Census::CheckFills(const Holdings& before, const Holdings& after, const run
       }
       if (is == nullptr) is = FindAlike(before, after, table, *was, added);
       if (is == nullptr) continue;
-      shown = true;
+      shown = shown || ours;
       for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (!added.contains(columns[i])) continue;
+        if (!added.contains(columns[i]) || (!ours && named.contains({table, columns[i]}))) continue;
         const std::optional<std::string>& value = (*is)[i];
         // The branch that the row takes, else the fill without one.
         const Fill* branch = nullptr;

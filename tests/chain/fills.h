@@ -18,7 +18,8 @@ struct MonthOf {
 
 /// The value of a field of another table, as it was before the step, from the row whose fields `joins` names agree
 /// with this row's ("CODIGOSIND, DATASINDNORMATIVO=DATAINICIAL": this row's field, then the other's where its name
-/// differs) and that meets `where` ("TIPOEVENTO=4", "FORMAGERACAOPLANOCONTA<>2") where it is given. Where several
+/// differs) and that meets each of `where`'s conditions ("TIPOEVENTO=4", "FORMAGERACAOPLANOCONTA<>2",
+/// "CODIGOESTAB=1, DATAEVENTO IS NOT NULL") where it is given. Where several
 /// agree, the one with the greatest `greatest`, or the least `least` where that is named instead; where `inForceOn`
 /// names a field of this row as the step leaves it, the greatest that is not after that field's value, else the
 /// greatest of all. The chosen row counts only where its `greatest` lies between this row's two fields that `within`
@@ -117,6 +118,14 @@ inline constexpr Fill kFills[] = {
     {"21.4.1", "JOBCONFIGSERVICO", "EHXMLANTIGO", "1"},
     {"21.4.1", "RESCISAO", "AVOS13PROP", "0"},
     {"21.4.1", "RESCISAOSIMUL", "AVOS13PROP", "0"},
+    // Every scale of a contract that has a working day described in words (type 9, with its words).
+    {"21.5.0", "FUNCESCALA", "EXECUTOUUTILITARIOJORNADA", "1",
+     When{From{.table = "FUNCESCALA",
+               .field = "TIPOJORNADA",
+               .joins = "CODIGOEMPRESA, CODIGOFUNCCONTR",
+               .where = "TIPOJORNADA=9, DESCRTIPOJORNADA<>"},
+          Test::Is, "9"}},
+    {"21.5.0", "FUNCESCALA", "EXECUTOUUTILITARIOJORNADA", Nothing{}},
     {"21.5.1", "CONSELHOPROFIS", "TIPOCONSELHOPROFIS", "1", When{FromField{"SIGLACONSELHO"}, Test::Holds, "CRM"}},
     {"21.5.1", "CONSELHOPROFIS", "TIPOCONSELHOPROFIS", "4", When{FromField{"SIGLACONSELHO"}, Test::Holds, "CREA"}},
     {"21.5.1", "CONSELHOPROFIS", "TIPOCONSELHOPROFIS", "0"},
@@ -148,6 +157,9 @@ inline constexpr Fill kFills[] = {
     {"21.8.0", "ANUIDADEHIST", "DATAEFEITO", FromField{"DATAINICIAL"}},
     {"21.8.0", "FAIXAVALORADICIONALHIST", "DATAEFEITO", FromField{"DATAINICIAL"}},
     {"21.8.0", "FUNCAMBTRAB", "DATAFINAL", "2100-12-31"},
+    // The option that it replaces, where that was set.
+    {"21.8.0", "OPCAOSISTEMA", "DOCDESCRICAOVENCIMENTO", "1", When{FromField{"DESCRICAODARFCOTAS"}, Test::Is, "1"}},
+    {"21.8.0", "OPCAOSISTEMA", "DOCDESCRICAOVENCIMENTO", Nothing{}},
     {"21.8.0", "SINDCONTRIB", "DATAEFEITO", FromField{"DATAINICIAL"}},
     {"21.8.0", "SINDCONVENCAO", "DATAEFEITO", FromField{"DATAINICIAL"}},
     {"21.8.0", "SINDNORMATIVO", "DATAEFEITO", FromField{"DATAINICIAL"}},
@@ -204,6 +216,10 @@ inline constexpr Fill kFills[] = {
     {"21.12.0", "ESOCIALDADOSS2240", "DATAINICIOCONDICAO", kConditionStart},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", "DATAINICIOCONDICAO", kConditionStart},
     {"21.12.0", "TABSSIMPLES", "DESCRICAOTAB", FromField{"DESCRICAO"}},
+    // The tax that the description names, ICMS before ISS where it names both, and none where it names neither.
+    {"21.12.0", "TABSSIMPLES", "TIPOIMPOSTO", "1", When{FromField{"DESCRICAO"}, Test::Holds, "ICMS"}},
+    {"21.12.0", "TABSSIMPLES", "TIPOIMPOSTO", "2", When{FromField{"DESCRICAO"}, Test::Holds, "ISS"}},
+    {"21.12.0", "TABSSIMPLES", "TIPOIMPOSTO", Nothing{}},
     {"21.12.1", "JOBCONFIGSERVICO", "RECUPERAREXECUCAO", "0"},
     {"21.12.1", "SINDDISSIDIO", "PROCESSO", From{"SINDDISSIDIOOUTINF", "PROCESSO", "CODIGOSINDDISSIDIO"}},
     {"21.12.1", "SINDDISSIDIO", "PROCESSOANO", From{"SINDDISSIDIOOUTINF", "PROCESSOANO", "CODIGOSINDDISSIDIO"}},
@@ -287,16 +303,25 @@ inline constexpr Fill kFills[] = {
     {"22.12.0", "ESTAB", "UTILIZAFDTABLE", "0"},
     {"22.12.0", "OPCAOSISTEMA", "PERMITEACESSOSATENDENTE", "0"},
     {"23.1.0", "ATIVFEDERAL", "DATAINICIAL", "1900-01-01"},
+    // The activities that ended with June 2020, and no end for the others.
+    {"23.1.0", "ATIVFEDERAL", "DATAFINAL", "2020-06-30",
+     When{FromField{"CODIGOATIVFEDERAL"}, Test::Is,
+          "1091-1/00;1610-2/01;1610-2/02;1822-9/00;2013-4/00;2539-0/00;3091-1/00;3250-7/08;3312-1/01;3511-5/00;"
+          "4541-2/05;4713-0/01;4713-0/03;4721-1/01;4751-2/00;5239-7/00;5611-2/02;5822-1/00;6201-5/00;7410-2/01;"
+          "8020-0/00;8630-5/05;9412-0/00;9609-2/01;9609-2/03"}},
+    {"23.1.0", "ATIVFEDERAL", "DATAFINAL", Nothing{}},
     {"23.1.0", "CFGAUTOSNACIONAL", "PUBLICARDEMONSTRATIVO", "0"},
     {"23.1.0", "CFGEMPRESAPAT", "DEPRECIACAORETROATIVA", "0"},
     {"23.1.0", "CFGIMPNFEOUTROS", "IMPORTARFCPPRODUTO", "0"},
     {"23.1.0", "LCTOFISENTSPEDC191", "SEQ", "1"},
     {"23.1.0", "LCTOFISSAISPEDC191", "SEQ", "1"},
     {"23.1.0", "OPCAOICMSRJ", "CREDPRESTRANSP", "0"},
-    // Where the company's head office had a dated event that blocks it (the witness's is dated, as the census reads no
-    // second condition).
+    // Where the company's head office had a dated event that blocks it.
     {"23.2.0", "ESOCIALCFG", "BLOQUEIOESOCIAL", "2",
-     When{From{.table = "HISTORICOEMPRESA", .field = "TIPOEVENTO", .joins = "CODIGOEMPRESA", .where = "CODIGOESTAB=1"},
+     When{From{.table = "HISTORICOEMPRESA",
+               .field = "TIPOEVENTO",
+               .joins = "CODIGOEMPRESA",
+               .where = "CODIGOESTAB=1, DATAEVENTO IS NOT NULL"},
           Test::Is, "3;4;5;6;7;8;9"}},
     {"23.2.0", "ESOCIALCFG", "BLOQUEIOESOCIAL", "1"},
     {"23.2.0", "OPCAOICMSMG", "REGIMEESPECIALAUTOMATIZADO", "0"},
