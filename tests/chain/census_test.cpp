@@ -264,6 +264,9 @@ struct Witness {
   std::string_view release;
   std::string_view table;
   std::vector<Atribuicao> fields;
+  /// Where named, a copy for each of `values` ("A;B") in this field, but for one that a row of the table holds already.
+  std::string_view each = {};
+  std::string_view values = {};
 };
 
 const Witness kWitnesses[] = {
@@ -283,8 +286,10 @@ const Witness kWitnesses[] = {
     // 21.12.0 tells a table's tax by its description.
     {"21.12.0", "TABSSIMPLES", {{"CODIGO", 8001}, {"DESCRICAO", "Majoração de ISS"}}},
     {"21.12.0", "TABSSIMPLES", {{"CODIGO", 8002}, {"DESCRICAO", "Redução de ISS e ICMS"}}},
-    // 23.1.0 ends an activity of its list that the sample does not have.
-    {"23.1.0", "ATIVFEDERAL", {{"CODIGOATIVFEDERAL", "9609-2/01"}}},
+    // 23.1.0 ends each activity of its list.
+    {"23.1.0", "ATIVFEDERAL", {}, "CODIGOATIVFEDERAL", kEndedActivities},
+    // 22.11.0 copies a due day of the DIFAL's own, which no rule of its bounds.
+    {"22.11.0", "SUBTRIBUTINSCRESTAD", {{"SIGLAESTADO", "SC"}, {"DIAVENCIMENTO", -5}}},
     // It leaves out a number that two companies share.
     {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 8001}}},
     {"21.3.0", "FUNCCONTRATOPRE", {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 8001}}},
@@ -346,6 +351,13 @@ const Witness kWitnesses[] = {
      "FUNCLOCAL",
      {{"CODIGOFUNCCONTR", 8001}, {"DATATRANSF", Data(2041y / 1 / 1)}, {"CLASSIFORGAN", "ULTIMA DEPOIS"}}},
     {"21.12.0", "FUNCCONTRATO", {{"CODIGOFUNCCONTR", 8002}, {"DATAADM", Null}}},
+    // Another company's employee of the same number, who moved before the start, is not this one.
+    {"21.12.0",
+     "FUNCLOCAL",
+     {{"CODIGOEMPRESA", 3},
+      {"CODIGOFUNCCONTR", 8001},
+      {"DATATRANSF", Data(2037y / 1 / 1)},
+      {"CLASSIFORGAN", "OUTRA EMPRESA"}}},
     {"21.12.0", "ESOCIALDADOSS2240", {{"CODIGOFUNCCONTR", 8001}}},
     {"21.12.0", "ESOCIALDADOSS2240", {{"CODIGOFUNCCONTR", 8002}}},
     {"21.12.0", "LAUDOMEDICOSSTFUNC", {{"CODIGOFUNCCONTR", 8001}}},
@@ -681,8 +693,23 @@ bool Census::Exists(const std::string& table, const PlantedKey& key) {
 }
 
 void Census::PlantWitnesses(const runner::Release& release) {
+  std::vector<Witness> witnesses;
   for (const Witness& witness : kWitnesses) {
     if (witness.release != release.Text()) continue;
+    if (witness.each.empty()) {
+      witnesses.push_back(witness);
+      continue;
+    }
+    for (const std::string& value : host::Split(witness.values, ';')) {
+      const Atribuicao field{witness.each, value};
+      if (!session_.Query(Format("SELECT 1 FROM %s WHERE %s", witness.table, SqlCondicao({field}))).values.empty()) {
+        continue;
+      }
+      Witness& copy = witnesses.emplace_back(witness);
+      copy.fields.push_back(field);
+    }
+  }
+  for (const Witness& witness : witnesses) {
     const std::string table(witness.table);
     auto own = rows_.find(table);
     if (own == rows_.end()) own = others_.find(table);

@@ -97,6 +97,12 @@ inline constexpr From kPlaceOnConditionStart{.table = "FUNCLOCAL",
 /// 21.7.0's effective date of a salary: where the change's reason is an agreement, a convention, a law or a ruling.
 inline constexpr When kByAgreementOrLaw{From{"MOTIVO", "TIPOALTERACAO", "CODIGOMOTIVO"}, Test::Is, "1;2;3;4"};
 
+/// 23.1.0's activities that ended with June 2020.
+inline constexpr std::string_view kEndedActivities =
+    "1091-1/00;1610-2/01;1610-2/02;1822-9/00;2013-4/00;2539-0/00;3091-1/00;3250-7/08;3312-1/01;3511-5/00;4541-2/05;"
+    "4713-0/01;4713-0/03;4721-1/01;4751-2/00;5239-7/00;5611-2/02;5822-1/00;6201-5/00;7410-2/01;8020-0/00;8630-5/05;"
+    "9412-0/00;9609-2/01;9609-2/03";
+
 inline constexpr Fill kFills[] = {
     // The release leaves out a number that two companies share, which its unique key could not take, where its own rule
     // takes every number above 0.
@@ -305,10 +311,7 @@ inline constexpr Fill kFills[] = {
     {"23.1.0", "ATIVFEDERAL", "DATAINICIAL", "1900-01-01"},
     // The activities that ended with June 2020, and no end for the others.
     {"23.1.0", "ATIVFEDERAL", "DATAFINAL", "2020-06-30",
-     When{FromField{"CODIGOATIVFEDERAL"}, Test::Is,
-          "1091-1/00;1610-2/01;1610-2/02;1822-9/00;2013-4/00;2539-0/00;3091-1/00;3250-7/08;3312-1/01;3511-5/00;"
-          "4541-2/05;4713-0/01;4713-0/03;4721-1/01;4751-2/00;5239-7/00;5611-2/02;5822-1/00;6201-5/00;7410-2/01;"
-          "8020-0/00;8630-5/05;9412-0/00;9609-2/01;9609-2/03"}},
+     When{FromField{"CODIGOATIVFEDERAL"}, Test::Is, kEndedActivities}},
     {"23.1.0", "ATIVFEDERAL", "DATAFINAL", Nothing{}},
     {"23.1.0", "CFGAUTOSNACIONAL", "PUBLICARDEMONSTRATIVO", "0"},
     {"23.1.0", "CFGEMPRESAPAT", "DEPRECIACAORETROATIVA", "0"},

@@ -11,7 +11,9 @@ void ExcluirCampoTransacaoFuncContratoPre(TnDMConvBase& conv) {
   conv.DeletarCampo("FUNCCONTRATOPRE", "CODIGOESOCIALTRANSACAO");
 }
 
-// The date on which the work card was issued joins the mandatory data.
+// The date on which the work card was issued joins the mandatory data. The release's own rule drops the old field
+// first and starts the new one empty, which loses every date; here the new field comes first, the dates are copied
+// into it, and only then is the old one dropped, so the messages come in that order too.
 void RecriarCampoExpedCtps(TnDMConvBase& conv) {
   conv.Reconectar();
   conv.IncProgresso("Criando campo EXPEDCTPS na Tabela DADOSOBRIGATORIOS...");
